@@ -1,0 +1,27 @@
+#pragma once
+// Moving an Element's state into its widget and back. Kinds follow the
+// layouts: panels are QFrames (captioned ones QLabels with the "panel"
+// property), labels and picture elements QLabels, buttons QPushButtons,
+// edit boxes QLineEdits.
+#include <QPixmap>
+
+#include "element.h"
+
+class QWidget;
+
+namespace Platform {
+
+// The designed state of a widget, as the layout gives it.
+Element ReadElement(const QWidget* widget);
+// Changes the widget where now differs from before.
+void ApplyElement(QWidget* widget, const Element& now, const Element& before);
+
+// The decoded picture of a card face 1..52, the back, or nothing.
+const QPixmap& CardPixmap(int picture);
+
+bool IsPanel(const QWidget* widget);
+bool IsPictureElement(const QWidget* widget);
+// The font colour's role for this kind of widget.
+int FontRole(const QWidget* widget);
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+// The platform services the windows use: the standard error box, the beep,
+// the file-open dialog and the pictures of the layouts. Tests replace the
+// interactive ones through Platform::hooks.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace Platform {
+
+struct Hooks {
+    std::function<void(const std::string& message)> errorBox;
+    std::function<void()> beep;
+    // The file dialog's answer: a path, or nothing when cancelled.
+    std::function<std::optional<std::string>(const std::string& folder)> openFile;
+};
+Hooks& hooks();
+
+void ShowErrorBox(const std::string& message);
+void Beep();
+std::optional<std::string> RunOpenDialog(QWidget* parent, const std::string& folder);
+
+// Registers Tahoma from the system's fonts when it is there.
+void LoadTahoma();
+// Decodes a picture of the layouts' resources with libjpeg.
+QPixmap LayoutPicture(const QString& resource);
+
+}  // namespace Platform

@@ -1,0 +1,119 @@
+// Dominoes card stepping: frames by the cell just shown, passes, tiles,
+// hands, and the end of the deal.
+#include <gtest/gtest.h>
+
+#include "replay_fixture.h"
+
+namespace {
+
+constexpr Rgb R = colour::Red, N = colour::Navy, Y = colour::Yellow, Hidden = 1;
+
+// The frames of the dealer and the seats after it, Hidden for a hidden frame.
+std::array<Rgb, SeatCount> Frames(Replay& r)
+{
+    std::array<Rgb, SeatCount> frames{};
+    for (int i = 0, s = r.v.CurrentSeat; i < SeatCount; ++i, s = NextSeat(s)) {
+        const Element& frame = *r.v.Form1.TableFramePanels[s];
+        frames[i] = frame.visible ? frame.color : Hidden;
+    }
+    return frames;
+}
+
+std::vector<int> TilesOnView(Replay& r)
+{
+    std::vector<int> tiles;
+    for (int c = 1; c <= 52; ++c)
+        if (r.v.Form1.DominoesCardImages[c]->visible) tiles.push_back(c);
+    return tiles;
+}
+
+TEST(Dominoes, FramesTableCardsTilesAndHandsCellByCell)
+{
+    struct Step {
+        std::array<Rgb, SeatCount> frames;  // dealer first
+        int table;                          // what the seat of the cell shows
+        std::vector<int> tiles;
+    };
+    const int back = picture::Back;
+    // West deals: cells go West, North, East, South.
+    const Step steps[] = {
+        {{R, Hidden, Hidden, Hidden}, 5, {5}},
+        {{Y, R, Hidden, Hidden}, back, {5}},  // North passes
+        {{Y, Y, R, Hidden}, 30, {5, 30}},
+        {{N, Y, Y, R}, 45, {5, 30, 45}},
+        {{R, N, Y, Y}, 6, {5, 6, 30, 45}},
+        {{Y, R, N, Y}, 31, {5, 6, 30, 31, 45}},
+        {{Y, Y, R, N}, back, {5, 6, 30, 31, 45}},  // East passes after laying a card
+        {{N, Y, Y, R}, back, {5, 6, 30, 31, 45}},  // the last play row ends with passes
+    };
+    Replay r;
+    r.SetDeal(2, "W", "Dominoes", {{5, 0, 30, 45}, {6, 31, 0, 0}});
+    r.Load();
+    Button1Click(r.v, false);
+    const std::vector<int> westHand = r.HandOnView(West);
+    int k = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("after cell " + std::to_string(++k));
+        EXPECT_TRUE(r.v.Form1.Button4.enabled);
+        Button4Click(r.v);
+        EXPECT_EQ(r.v.CardCounter, k);
+        EXPECT_EQ(Frames(r), step.frames);
+        int seat = West;
+        for (int i = 1; i < (k - 1) % SeatCount + 1; ++i) seat = NextSeat(seat);
+        EXPECT_TRUE(r.v.Form1.TableCardImages[seat]->visible);
+        EXPECT_EQ(r.v.Form1.TableCardImages[seat]->picture, step.table);
+        EXPECT_EQ(TilesOnView(r), step.tiles);
+        for (int s = 1; s <= SeatCount; ++s) ExpectHandPacked(r, s);
+        EXPECT_EQ(r.v.Form1.LDealEnded.visible, k == 8);
+        EXPECT_EQ(r.v.Form1.Label16.caption, k == 8 ? "Current Deal Result" : "Last Deal Result");
+    }
+    EXPECT_EQ(r.HandOnView(West), std::vector<int>(westHand.begin() + 2, westHand.end()));
+    EXPECT_EQ(r.HandOnView(North).size(), 12u);
+    EXPECT_EQ(r.HandOnView(East).size(), 12u);
+    EXPECT_FALSE(r.v.Form1.Button4.enabled);
+    EXPECT_EQ(r.ScoreCaptions(), r.OwnScores(2));
+    EXPECT_EQ(r.v.CurrentSeat, West);
+    EXPECT_EQ(r.v.TrickNumber, 0);
+    EXPECT_EQ(r.v.Form1.LTNumber.caption, "0");
+
+    Button4Click(r.v);  // past the end: the end marker is never shown
+    EXPECT_EQ(r.v.CardCounter, 8);
+}
+
+TEST(Dominoes, FiftyFullPlayRowsEndWithTheirLastCell)
+{
+    std::vector<Row> rows(PlayRowCount, Row{0, 0, 0, 0});
+    rows[0] = {1, 2, 3, 4};
+    Replay r;
+    r.SetDeal(1, "S", "Dominoes", rows);
+    r.Load();
+    r.NextCards(PlayCellCount - 1);
+    EXPECT_TRUE(r.v.Form1.Button4.enabled);
+    EXPECT_FALSE(r.v.Form1.LDealEnded.visible);
+    ASSERT_NO_THROW(Button4Click(r.v));
+    EXPECT_FALSE(r.v.Form1.Button4.enabled);
+    EXPECT_TRUE(r.v.Form1.LDealEnded.visible);
+    EXPECT_EQ(r.ScoreCaptions(), r.OwnScores(1));
+    ASSERT_NO_THROW(Button4Click(r.v));
+    EXPECT_EQ(r.v.CardCounter, PlayCellCount);
+}
+
+TEST(Dominoes, NextCardDoesNothingOutsideADominoesDealWithPlays)
+{
+    const std::pair<const char*, std::vector<Row>> deals[] = {
+        {"Misere", OwnSuitRows(2)},
+        {"Dominoes", {}},
+    };
+    for (const auto& [game, rows] : deals) {
+        SCOPED_TRACE(game);
+        Replay r;
+        r.SetDeal(1, "S", game, rows);
+        r.Load();
+        Button4Click(r.v);
+        EXPECT_EQ(r.v.CardCounter, 0);
+        for (Element* card : r.v.Form1.TableCardImages) EXPECT_FALSE(card->visible);
+        EXPECT_EQ(r.HandOnView(South).size(), 13u);
+    }
+}
+
+}  // namespace

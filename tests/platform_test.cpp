@@ -1,0 +1,75 @@
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "error_text.h"
+#include "errors.h"
+#include "jpeg.h"
+#include "paths.h"
+
+TEST(ErrorBox, TitleIsTheProgramNameCutAtItsFirstDot)
+{
+    struct Case { const char* path; const char* title; };
+    for (const Case& c : {Case{"/usr/local/bin/rzt", "Rzt"}, Case{"C:\\Apps\\RZT.EXE", "Rzt"},
+                          Case{"rzt.debug.exe", "Rzt"}, Case{"/opt/MyViewer", "Myviewer"}, Case{"", ""}})
+        EXPECT_EQ(ErrorBoxTitle(c.path), c.title) << c.path;
+}
+
+TEST(ErrorBox, FullStopAddedOnlyAfterCharactersSortingAfterIt)
+{
+    struct Case { const char* message; const char* text; };
+    for (const Case& c : {Case{"File not found", "File not found."}, Case{"'x' is not a valid integer value", "'x' is not a valid integer value."},
+                          Case{"Done.", "Done."}, Case{"I/O error 21", "I/O error 21."}, Case{"value ''", "value ''"},
+                          Case{"ends with -", "ends with -"}, Case{"ends with /", "ends with /."}, Case{"", ""}})
+        EXPECT_EQ(ErrorBoxText(c.message), c.text) << c.message;
+}
+
+TEST(Paths, TalvoFolderLivesInTheHomeFolder)
+{
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(PlatformPath(SessionsFolder), "/home/player/Talvo/Sessions");
+    EXPECT_EQ(PlatformPath(AliasWorkbook), "/home/player/Talvo/Excels/Aliases.xls");
+}
+
+namespace {
+
+std::vector<std::uint8_t> readPicture(const std::string& name)
+{
+    std::ifstream in(std::string(RZT_TEST_DATA_DIR) + "/../layouts/pictures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(Jpeg, DecodesACardFace)
+{
+    const auto bytes = readPicture("card38.jpg");
+    ASSERT_FALSE(bytes.empty());
+    const DecodedPicture picture = DecodeJpeg(bytes.data(), bytes.size(), "card38.jpg");
+    EXPECT_EQ(picture.width, 71);
+    EXPECT_EQ(picture.height, 96);
+    EXPECT_EQ(picture.rgb.size(), 71u * 96u * 3u);
+}
+
+TEST(Jpeg, CorruptOrTruncatedPictureIsAClearError)
+{
+    const auto good = readPicture("back.jpg");
+    ASSERT_GT(good.size(), 200u);
+    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    std::vector<std::uint8_t> garbage(good.begin(), good.begin() + 2);  // a JPEG start marker, then noise
+    garbage.resize(500, 0x5A);
+    const std::vector<std::uint8_t> empty;
+    const std::vector<std::uint8_t>* corrupt[] = {&truncated, &garbage, &empty};
+    for (const auto* bytes : corrupt) {
+        try {
+            DecodeJpeg(bytes->data(), bytes->size(), "back.jpg");
+            FAIL() << "a corrupt picture decoded";
+        } catch (const RztError& e) {
+            EXPECT_NE(std::string(e.what()).find("back.jpg"), std::string::npos) << e.what();
+        }
+    }
+}

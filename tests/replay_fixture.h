@@ -1,0 +1,168 @@
+#pragma once
+// A small session for the replay tests: 28 deals made in code from short
+// lists of play rows, put on view as a successful load leaves the viewer.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deal_display.h"
+#include "replay.h"
+#include "replay_steps.h"
+#include "start_up.h"
+#include "viewer.h"
+
+using Row = std::array<int, SeatCount>;  // one play row, dealer first
+
+inline constexpr std::string_view SeatLetters = "SWNE";  // in Seat order
+
+// Rows 1..n in which every seat keeps to its own suit (dealer clubs, then
+// diamonds, hearts, spades), so whoever leads wins.
+inline std::vector<Row> OwnSuitRows(int n)
+{
+    std::vector<Row> rows;
+    for (int r = 1; r <= n; ++r) rows.push_back({r, 13 + r, 26 + r, 39 + r});
+    return rows;
+}
+
+inline std::vector<Row> Concat(std::vector<Row> rows, const std::vector<Row>& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+struct Replay {
+    Viewer v;
+    int beeps = 0;
+
+    // Deals without plays, dealers S, W, N, E in turn; deal d scores 100 d + j.
+    Replay()
+    {
+        FormCreate(v);
+        v.beep = [this] { ++beeps; };
+        for (int d = 1; d <= DealCount; ++d) {
+            SetDeal(d, std::string(1, SeatLetters[(d - 1) % SeatCount]), "Misere", {});
+            for (int j = 1; j <= 8; ++j) v.ScoreTable[d][j] = 100 * d + j;
+        }
+    }
+    Replay(const Replay&) = delete;
+
+    // Each seat's hand holds the cards its columns lay, in that order, then
+    // the lowest cards nobody lays. With 50 rows there is no end marker.
+    OneDeal& SetDeal(int d, const std::string& dealer, const std::string& game, const std::vector<Row>& rows)
+    {
+        OneDeal& deal = v.Deals[d];
+        deal.DealNumber = static_cast<Byte>(d);
+        deal.Dealer = dealer;
+        deal.SelectedGame = game;
+        for (auto& row : deal.Plays) row.fill(EndOfPlays);
+        OneBased<Hand, SeatCount> hands;
+        OneBased<int, SeatCount> held;
+        std::array<bool, 53> used{};
+        const int first = static_cast<int>(SeatLetters.find(dealer)) + 1;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int c = 1, s = first; c <= SeatCount; ++c, s = NextSeat(s)) {
+                const int card = rows[r][c - 1];
+                deal.Plays[r + 1][c] = static_cast<Byte>(card);
+                if (IsCard(card) && !used[card] && held[s] < HandSize) hands[s][++held[s]] = static_cast<Byte>(card), used[card] = true;
+            }
+        for (int s = 1, card = 1; s <= SeatCount; ++s)
+            while (held[s] < HandSize) {
+                while (used[card]) ++card;
+                hands[s][++held[s]] = static_cast<Byte>(card);
+                used[card] = true;
+            }
+        deal.SouthHand = hands[South], deal.WestHand = hands[West];
+        deal.NorthHand = hands[North], deal.EastHand = hands[East];
+        return deal;
+    }
+
+    // What a successful load leaves: a fresh bookkeeping and deal 1 on view.
+    void Load()
+    {
+        for (DealerStatus& row : v.DealerTable) row.GameChosen.fill(0), row.OpenDoubles.fill(2);
+        v.CurrentDeal = 1;
+        v.Form1.Button1.enabled = true;
+        v.Form1.Button2.enabled = false;
+        v.Form1.Button7.enabled = true;
+        v.Form1.LDealEnded.caption = "Deal Ended  ";
+        ShowDeal(v, 1);
+    }
+
+    void NextTricks(int n)
+    {
+        for (int i = 0; i < n; ++i) Button3Click(v);
+    }
+    void NextCards(int n)
+    {
+        for (int i = 0; i < n; ++i) Button4Click(v);
+    }
+
+    // The pictures of a seat's hand slots on view, left to right.
+    std::vector<int> HandOnView(int seat)
+    {
+        std::vector<int> pictures;
+        for (Element* slot : v.Form1.HandCardImages[seat])
+            if (slot->visible) pictures.push_back(slot->picture);
+        return pictures;
+    }
+
+    std::vector<std::string> ScoreCaptions()
+    {
+        std::vector<std::string> captions;
+        for (Element* label : v.Form1.ScoreLabels) captions.push_back(label->caption);
+        return captions;
+    }
+    std::vector<std::string> OwnScores(int d)
+    {
+        std::vector<std::string> captions;
+        for (int j = 1; j <= 8; ++j) captions.push_back(std::to_string(v.ScoreTable[d][j]));
+        return captions;
+    }
+};
+
+// The slots on view form one run ending at slot 13, each showing the card
+// that HandCards holds for it; the emptied slots hold 0.
+inline void ExpectHandPacked(Replay& r, int seat)
+{
+    bool onView = false;
+    for (int i = 1; i <= HandSize; ++i) {
+        const Element& slot = *r.v.Form1.HandCardImages[seat][i];
+        SCOPED_TRACE("seat " + std::to_string(seat) + " slot " + std::to_string(i));
+        EXPECT_TRUE(!onView || slot.visible) << "a gap in the hand";
+        onView = onView || slot.visible;
+        EXPECT_EQ(slot.visible ? slot.picture : 0, r.v.HandCards[seat][i]);
+    }
+}
+
+inline void PrintTo(const Element& e, std::ostream* os)
+{
+    *os << "{visible=" << e.visible << " enabled=" << e.enabled << " caption=\"" << e.caption << "\" color=" << e.color
+        << " font=" << e.font << " picture=" << e.picture << "}";
+}
+
+// What the window shows: every element's own state, hidden ones reduced to
+// being hidden (they may keep stale pictures and texts).
+inline std::map<std::string, Element> SeenWindow(Viewer& v)
+{
+    auto Hidden = [] {
+        Element hidden;
+        hidden.visible = false;
+        return hidden;
+    };
+    std::map<std::string, Element> seen;
+    v.Form1.forEach([&](const std::string& name, Element& e) { seen[name] = e.visible ? e : Hidden(); });
+    return seen;
+}
+
+inline void ExpectSameDealers(const DealerList& a, const DealerList& b)
+{
+    for (int s = 1; s <= SeatCount; ++s) {
+        EXPECT_EQ(a[s].GameChosen, b[s].GameChosen) << "dealer " << s;
+        EXPECT_EQ(a[s].OpenDoubles, b[s].OpenDoubles) << "dealer " << s;
+    }
+}

@@ -1,0 +1,262 @@
+// rzt-script: runs the real windows offscreen and reads commands from
+// standard input, one per line, printing what the golden tests compare.
+//   load PATH | cancel | click NAME | activate NAME | close NAME
+//   dump NAME... (ranges Image26..Image14, WINDOW.NAME) | dump-all WINDOW
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "about_window.h"
+#include "app_windows.h"
+#include "element.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "qt_elements.h"
+#include "qt_platform.h"
+#include "results_window.h"
+
+namespace {
+
+std::deque<std::string> commands;
+std::optional<std::string> dialogAnswer;
+
+std::string quoted(const QString& text)
+{
+    std::string out = "\"";
+    for (char c : text.toStdString()) {
+        if (c == '"' || c == '\\') out += '\\', out += c;
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+std::string hex(const QColor& c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red(), c.green(), c.blue());
+    return text;
+}
+
+QList<QWidget*> windowsInLookupOrder()
+{
+    Windows& w = AppWindows();
+    QList<QWidget*> order;
+    if (QWidget* modal = QApplication::activeModalWidget()) order << modal;
+    for (QWidget* window : {static_cast<QWidget*>(w.Form1), static_cast<QWidget*>(w.FResults),
+                            static_cast<QWidget*>(w.FHelp), static_cast<QWidget*>(w.Fabout)})
+        if (!order.contains(window)) order << window;
+    return order;
+}
+
+QWidget* windowNamed(const QString& name)
+{
+    for (QWidget* window : windowsInLookupOrder())
+        if (window->objectName() == name) return window;
+    return nullptr;
+}
+
+QObject* find(const QString& qualified)
+{
+    const int dot = qualified.indexOf('.');
+    if (dot > 0) {
+        QWidget* window = windowNamed(qualified.left(dot));
+        return window ? window->findChild<QObject*>(qualified.mid(dot + 1)) : nullptr;
+    }
+    if (QWidget* window = windowNamed(qualified)) return window;
+    for (QWidget* window : windowsInLookupOrder())
+        if (QObject* found = window->findChild<QObject*>(qualified)) return found;
+    return nullptr;
+}
+
+QWidget* clientArea(QWidget* window)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(window)) return main->centralWidget();
+    if (auto* client = window->findChild<QWidget*>("ResultsClient")) return client;
+    return window;
+}
+
+std::string flags(bool visible, bool enabled)
+{
+    return std::string(" visible=") + (visible ? "1" : "0") + " enabled=" + (enabled ? "1" : "0");
+}
+
+std::string pictureText(const QWidget* w)
+{
+    const int p = w->property("picture").toInt();
+    if (p >= 1 && p <= 52) return std::to_string(p);
+    if (p == picture::Back) return "back";
+    if (p == picture::Design) return "design";
+    return "none";
+}
+
+std::string describeWidget(QWidget* w)
+{
+    std::string line;
+    if (auto* menu = qobject_cast<QMenu*>(w))
+        return flags(menu->menuAction()->isVisible(), menu->isEnabled()) + " caption=" +
+               quoted(menu->title().remove('&'));
+    QWidget* window = w->window();
+    if (w == window) {
+        const QRect frame = w->frameGeometry();
+        const QSize client = clientArea(w)->size();
+        line += " rect=" + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + "," +
+                std::to_string(client.width()) + "," + std::to_string(client.height());
+        return line + flags(!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)) + " caption=" + quoted(w->windowTitle());
+    }
+    const QPoint at = w->mapTo(window, QPoint(0, 0)) - clientArea(window)->mapTo(window, QPoint(0, 0));
+    line += " rect=" + std::to_string(at.x()) + "," + std::to_string(at.y()) + "," + std::to_string(w->width()) + "," +
+            std::to_string(w->height());
+    line += flags(!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled));
+    const QColor font = w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(Platform::FontRole(w)));
+    if (Platform::IsPictureElement(w)) return line + " picture=" + pictureText(w);
+    if (Platform::IsPanel(w)) {
+        if (auto* label = qobject_cast<QLabel*>(w)) line += " caption=" + quoted(label->text());
+        line += " color=" + hex(w->palette().color(QPalette::Active, QPalette::Window));
+        return qobject_cast<QLabel*>(w) ? line + " font=" + hex(font) : line;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) return line + " caption=" + quoted(label->text()) + " font=" + hex(font);
+    if (auto* button = qobject_cast<QPushButton*>(w)) return line + " caption=" + quoted(button->text()) + " font=" + hex(font);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return line + " caption=" + quoted(edit->text()) + " font=" + hex(font);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return line + " caption=" + quoted(memo->toPlainText()) + " font=" + hex(font);
+    return line;
+}
+
+std::string describe(QObject* object)
+{
+    if (auto* action = qobject_cast<QAction*>(object))
+        return flags(action->isVisible(), action->isEnabled()) + " caption=" + quoted(action->text().remove('&'));
+    return describeWidget(static_cast<QWidget*>(object));
+}
+
+void dump(const QString& name)
+{
+    QObject* object = find(name);
+    std::cout << name.toStdString() << (object ? describe(object) : std::string(" unknown")) << '\n';
+}
+
+// "Image26..Image14" stands for every number in between, in the direction written.
+QStringList expand(const QString& word)
+{
+    static const QRegularExpression range("^(.*?)(\\d+)\\.\\.\\1(\\d+)$");
+    const auto m = range.match(word);
+    if (!m.hasMatch()) return {word};
+    QStringList names;
+    const int from = m.captured(2).toInt(), to = m.captured(3).toInt(), step = from <= to ? 1 : -1;
+    for (int i = from;; i += step) {
+        names << m.captured(1) + QString::number(i);
+        if (i == to) break;
+    }
+    return names;
+}
+
+bool blockedByModalWindow(QObject* target)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    QWidget* widget = qobject_cast<QWidget*>(target);
+    if (auto* action = qobject_cast<QAction*>(target)) widget = qobject_cast<QWidget*>(action->parent());
+    return !widget || widget->window() != modal;
+}
+
+void click(const QString& name)
+{
+    QObject* target = find(name);
+    if (!target) {
+        std::cout << name.toStdString() << " unknown\n";
+        return;
+    }
+    if (blockedByModalWindow(target)) return;  // a modal window takes every click
+    if (auto* action = qobject_cast<QAction*>(target)) action->trigger();
+    else if (auto* button = qobject_cast<QPushButton*>(target)) button->click();
+}
+
+void run(const std::string& line)
+{
+    const QString text = QString::fromStdString(line).trimmed();
+    const int space = text.indexOf(' ');
+    const QString verb = space < 0 ? text : text.left(space);
+    const QString rest = space < 0 ? QString() : text.mid(space + 1).trimmed();
+    Windows& w = AppWindows();
+    if (verb == "load" || verb == "cancel") {
+        dialogAnswer = verb == "load" ? std::optional<std::string>(rest.toStdString()) : std::nullopt;
+        if (!blockedByModalWindow(w.Form1->ui.LoadFile1)) w.Form1->ui.LoadFile1->trigger();
+    } else if (verb == "click") {
+        click(rest);
+    } else if (verb == "activate") {
+        if (QWidget* window = windowNamed(rest)) {
+            window->raise();
+            window->activateWindow();
+        }
+    } else if (verb == "close") {
+        if (QWidget* window = windowNamed(rest)) window->close();
+    } else if (verb == "dump") {
+        for (const QString& word : rest.split(' ', Qt::SkipEmptyParts))
+            for (const QString& name : expand(word)) dump(name);
+    } else if (verb == "dump-all") {
+        QWidget* window = windowNamed(rest);
+        if (!window) {
+            std::cout << rest.toStdString() << " unknown\n";
+            return;
+        }
+        std::cout << rest.toStdString() << describe(window) << '\n';
+        for (QObject* child : window->findChildren<QObject*>()) {
+            const QString name = child->objectName();
+            if (name.isEmpty() || name.startsWith("qt_") || !(child->isWidgetType() || qobject_cast<QAction*>(child)))
+                continue;
+            std::cout << name.toStdString() << describe(child) << '\n';
+        }
+    } else if (!verb.isEmpty() && !verb.startsWith('#')) {
+        std::cout << "unknown command " << line << '\n';
+    }
+}
+
+// Each command runs from the event loop, so commands go on being read while a
+// modal window holds its own loop.
+void runNext()
+{
+    QApplication::processEvents();
+    if (commands.empty()) {
+        AppWindows().Form1->close();
+        return;
+    }
+    const std::string line = commands.front();
+    commands.pop_front();
+    QTimer::singleShot(0, runNext);
+    run(line);
+    QApplication::processEvents();
+    std::cout.flush();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    Platform::Hooks& hooks = Platform::hooks();
+    hooks.errorBox = [](const std::string& message) { std::cout << "error " << quoted(QString::fromStdString(message)) << '\n'; };
+    hooks.beep = [] { std::cout << "beep\n"; };
+    hooks.openFile = [](const std::string&) { return dialogAnswer; };
+    for (std::string line; std::getline(std::cin, line);) commands.push_back(line);
+    CreateWindows();
+    QTimer::singleShot(0, runNext);
+    const int status = app.exec();
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,95 @@
+#include "results_window.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app_windows.h"
+#include "results_model.h"
+#include "viewer.h"
+
+namespace {
+
+template <typename T>
+T* element(QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<T*>(name);
+    if (!found) qFatal("The results window's layout has no element %s", qPrintable(name));
+    return found;
+}
+
+}  // namespace
+
+TFResults::TFResults(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    ui.setupUi(this);
+    setObjectName("FResults");
+    FormCreate();
+}
+
+void TFResults::FormCreate()
+{
+    auto edit = [this](int n) { return element<QLineEdit>(this, QString("Edit%1").arg(n)); };
+    for (int boat = 1; boat <= 4; ++boat)
+        for (int row = 1; row <= 7; ++row)
+            for (int c = 1; c <= 4; ++c)
+                // Boat 1 is numbered right to left, the others left to right.
+                BoatDealEdits[boat][row][c] = edit(boat == 1 ? 4 * row + 1 - c : 28 * (boat - 1) + 4 * (row - 1) + c);
+
+    const int firstGameLabel[] = {122, 129, 136, 144};
+    for (int boat = 1; boat <= 4; ++boat)
+        for (int row = 1; row <= 7; ++row) {
+            const int number = boat == 2 ? (row == 1 ? 25 : 129 + row - 2) : firstGameLabel[boat - 1] + row - 1;
+            BoatGameLabels[boat][row] = element<QLabel>(this, QString("Label%1").arg(number));
+        }
+
+    for (int boat = 1; boat <= 4; ++boat)
+        for (int c = 1; c <= 4; ++c) BoatTotalEdits[boat][c] = edit(112 + 4 * (boat - 1) + c);
+}
+
+void TFResults::FormActivate()
+{
+    const Viewer& v = AppViewer();
+    OneBased<std::string, 4> seats;
+    seats[1] = v.Form1.LSouth.caption;
+    seats[2] = v.Form1.LWest.caption;
+    seats[3] = v.Form1.LNorth.caption;
+    seats[4] = v.Form1.LEast.caption;
+    const ResultsTexts r = ComputeResults(v.ScoreTable, v.Deals, seats);
+
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    // Like the platform's edit boxes, a cell shows the start of its text.
+    auto setCell = [&](QLineEdit* cell, const std::string& s) {
+        cell->setText(text(s));
+        cell->setCursorPosition(0);
+    };
+    for (int boat = 1; boat <= 4; ++boat) {
+        for (int row = 1; row <= 7; ++row) {
+            for (int c = 1; c <= 4; ++c) setCell(BoatDealEdits[boat][row][c], r.BoatDeals[boat][row][c]);
+            BoatGameLabels[boat][row]->setText(text(r.BoatGames[boat][row]));
+        }
+        for (int c = 1; c <= 4; ++c) setCell(BoatTotalEdits[boat][c], r.BoatTotals[boat][c]);
+    }
+    QLineEdit* totals[] = {ui.Edit129, ui.Edit130, ui.Edit131, ui.Edit132};
+    for (int c = 1; c <= 4; ++c) setCell(totals[c - 1], r.SessionTotalTexts[c]);
+    QLabel* captions[] = {ui.Label31, ui.Label135, ui.Label143, ui.Label151};
+    for (int boat = 1; boat <= 4; ++boat) captions[boat - 1]->setText(text(r.BoatCaptions[boat]));
+}
+
+void TFResults::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    ShowWithoutBlocking(this);
+    QEventLoop loop;
+    ModalLoops().push_back(&loop);
+    loop.exec();
+    ModalLoops().pop_back();
+    setWindowModality(Qt::NonModal);
+}
+
+bool TFResults::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::Hide && !ModalLoops().empty()) ModalLoops().back()->quit();
+    return QWidget::event(e);
+}
