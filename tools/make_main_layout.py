@@ -331,7 +331,7 @@ def hand_area(client, seat, at, seat_label, slots, strip, first_taken, count):
     strip_name, sy = strip
     frame(client, f"Panel{seat}StripBacking", fx, sy + STRIP_BACKING_DROP,
           *STRIP_BACKING_SIZE, NAVY, shape="NoFrame", shadow="Plain")
-    panel = frame(client, strip_name, fx, sy, *STRIP_SIZE, visible=False)
+    panel = frame(client, strip_name, fx, sy, *STRIP_SIZE)  # the strip shows; its cards start hidden
     for k in range(CARDS_PER_HAND):
         picture(panel, f"Image{first_taken + k}", 2 + STRIP_STEP * k, 2,
                 h=STRIP_CARD_HEIGHT, visible=False)
