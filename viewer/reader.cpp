@@ -1,6 +1,7 @@
 #include "reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@ namespace {
 constexpr int HeaderLineCount = 11;
 constexpr char CtrlZ = 26;
 constexpr const char* DealEndedCaption = "Deal Ended  ";
+constexpr Integer OwedDoublesAtStart = 2;  // each other player may double a dealer twice
 
 // The four texts that mark a column-header line in columns 4-19 of a deal's
 // line 22: seat letters above the first characters of the play cells.
@@ -259,7 +261,7 @@ void ResetDealerTable(DealerList& table)
 {
     for (DealerStatus& status : table) {
         status.GameChosen.fill(0);
-        status.OpenDoubles.fill(2);
+        status.OpenDoubles.fill(OwedDoublesAtStart);
     }
 }
 
@@ -282,6 +284,7 @@ void PutOnView(Viewer& v, LoadedSession&& loaded)
     ResetDealerTable(v.DealerTable);
     v.Session = std::move(loaded.header);
     v.Deals = std::move(loaded.deals);
+    // Re-Deal once any session has had a card to replay; nothing disables it.
     if (loaded.anyCard) v.Form1.Button7.enabled = true;
     ShowSessionTexts(v);
     FillScoreTable(v);
