@@ -8,6 +8,7 @@
 
 #include "deal_display.h"
 #include "text.h"
+#include "texts.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr std::array<std::string_view, 4> ColumnLetterPanels = {"Panel68", "Pane
 constexpr std::array<std::string_view, 4> BiddingTextLabels = {"Label1", "Label3", "Label5", "Label6"};  // players 1..4
 constexpr std::array<std::string_view, 3> OwedDoublesLabels = {"Label49", "Label50", "Label51"};  // players 1..3
 
-constexpr std::string_view LastDealResult = "Last Deal Result";
-constexpr std::string_view GameNotPlayed = "Current Deal Result - Game not played";
-// A Dominoes deal is stepped card by card; the contract test below asks for
-// the whole word.
-constexpr std::string_view DominoesMode = "Domin";
 
 // How the bookkeeping recognises the contract in SelectedGame; the first
 // test that holds gives its index g (1..7) and its games-left label.
@@ -39,13 +35,13 @@ struct ContractTest {
     std::string_view gamesLeftLabel;
 };
 constexpr std::array<ContractTest, ContractCount> ContractTests = {{
-    {"No Last Two", true, "LLastTwo"},
-    {"No Hearts", true, "lHearts"},
-    {"Talvo", true, "LTalvo"},
-    {"No Queens", true, "LQueens"},
-    {"Misere", true, "LMieser"},
-    {"Trumps", false, "LTrumps"},
-    {"Dominoes", false, "LDominoes"},
+    {contract::NoLastTwo, true, "LLastTwo"},
+    {contract::NoHearts, true, "lHearts"},
+    {contract::Talvo, true, "LTalvo"},
+    {contract::NoQueens, true, "LQueens"},
+    {contract::Misere, true, "LMieser"},
+    {contract::Trumps, false, "LTrumps"},
+    {contract::Dominoes, false, "LDominoes"},  // the mode test asks only for contract::DominoesMode
 }};
 
 bool isDeal(int n) { return n >= 1 && n <= DealCount; }
@@ -147,10 +143,10 @@ void ShowScores(Viewer& v, int n, bool hasPlays)
         f.LDealEnded.visible = true;
         f.Button3.enabled = false;
         for (int j = 1; j <= 8; ++j) f.ScoreLabels[j]->caption = IntToStr(v.ScoreTable[n][j]);
-        f.Label16.caption = GameNotPlayed;
+        f.Label16.caption = caption::GameNotPlayed;
     } else if (n > 1) {
         for (int j = 1; j <= 8; ++j) f.ScoreLabels[j]->caption = IntToStr(v.ScoreTable[n - 1][j]);
-        f.Label16.caption = LastDealResult;
+        f.Label16.caption = caption::LastDealResult;
     } else {
         for (int j = 1; j <= 8; ++j) f.ScoreLabels[j]->caption = IntToStr(0);
     }
@@ -161,7 +157,7 @@ void SetMode(Viewer& v, const OneDeal& deal, bool hasPlays)
     MainWindowState& f = v.Form1;
     for (int seat = 1; seat <= SeatCount; ++seat) f.TableFramePanels[seat]->visible = false;
     for (int c = 1; c <= 52; ++c) f.DominoesCardImages[c]->visible = false;
-    if (deal.SelectedGame.starts_with(DominoesMode)) {
+    if (deal.SelectedGame.starts_with(contract::DominoesMode)) {
         f.Button3.enabled = false;
         f.Button4.enabled = hasPlays;
         f.Panel24.visible = true;

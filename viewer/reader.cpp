@@ -10,13 +10,13 @@
 #include "deal_display.h"
 #include "errors.h"
 #include "hands.h"
+#include "texts.h"
 #include "text.h"
 
 namespace {
 
 constexpr int HeaderLineCount = 11;
 constexpr char CtrlZ = 26;
-constexpr const char* DealEndedCaption = "Deal Ended  ";
 constexpr Integer OwedDoublesAtStart = 2;  // each other player may double a dealer twice
 
 // The four texts that mark a column-header line in columns 4-19 of a deal's
@@ -294,7 +294,7 @@ void PutOnView(Viewer& v, LoadedSession&& loaded)
     v.Form1.LTNumber.visible = true;
     v.Form1.Button1.enabled = true;
     v.Form1.Button2.enabled = false;
-    v.Form1.LDealEnded.caption = DealEndedCaption;
+    v.Form1.LDealEnded.caption = std::string(caption::DealEnded);
 }
 
 }  // namespace

@@ -1,28 +1,10 @@
 #pragma once
 // What trick play, the taken-cards tallies, Dominoes stepping and deal
-// navigation share: the contract texts they test, the captions they write,
-// and the small steps more than one of them takes.
+// navigation share: the small steps more than one of them takes.
 #include <string_view>
 
+#include "texts.h"
 #include "viewer.h"
-
-namespace contract {
-inline constexpr std::string_view Misere = "Misere";
-inline constexpr std::string_view Trumps = "Trumps";  // every trump contract begins so
-inline constexpr std::string_view NoQueens = "No Queens";
-inline constexpr std::string_view NoHearts = "No Hearts";
-inline constexpr std::string_view Talvo = "Talvo";
-inline constexpr std::string_view NoLastTwo = "No Last Two";
-// The replay steps a deal card by card when its contract begins so.
-inline constexpr std::string_view DominoesMode = "Domin";
-}  // namespace contract
-
-namespace caption {
-inline constexpr std::string_view CurrentDealResult = "Current Deal Result";
-// LDealEnded's texts: at the last deal, and anywhere before it.
-inline constexpr std::string_view GameOver = "Game Over  ";
-inline constexpr std::string_view DealEnded = "Deal Ended  ";
-}  // namespace caption
 
 constexpr int TrickCount = 13;
 constexpr int PlayCellCount = PlayRowCount * SeatCount;
