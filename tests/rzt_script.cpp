@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -71,16 +72,36 @@ QWidget* windowNamed(const QString& name)
     return nullptr;
 }
 
+// The window an element belongs to. The other windows are children of the
+// main window, and a drop-down menu is a window of its own that belongs to
+// the window of its menu bar.
+QWidget* windowOf(QObject* object)
+{
+    QObject* o = object;
+    while (o && (!o->isWidgetType() || qobject_cast<QMenu*>(o))) o = o->parent();
+    return o ? static_cast<QWidget*>(o)->window() : nullptr;
+}
+
+// The designed elements of one window, never those of a window inside it.
+QList<QObject*> elementsOf(QWidget* window, const QString& name = QString())
+{
+    QList<QObject*> elements;
+    for (QObject* child : window->findChildren<QObject*>(name))
+        if (child != window && windowOf(child) == window) elements << child;
+    return elements;
+}
+
 QObject* find(const QString& qualified)
 {
     const int dot = qualified.indexOf('.');
     if (dot > 0) {
         QWidget* window = windowNamed(qualified.left(dot));
-        return window ? window->findChild<QObject*>(qualified.mid(dot + 1)) : nullptr;
+        const QList<QObject*> found = window ? elementsOf(window, qualified.mid(dot + 1)) : QList<QObject*>();
+        return found.isEmpty() ? nullptr : found.first();
     }
     if (QWidget* window = windowNamed(qualified)) return window;
     for (QWidget* window : windowsInLookupOrder())
-        if (QObject* found = window->findChild<QObject*>(qualified)) return found;
+        if (const QList<QObject*> found = elementsOf(window, qualified); !found.isEmpty()) return found.first();
     return nullptr;
 }
 
@@ -114,7 +135,8 @@ std::string describeWidget(QWidget* w)
     QWidget* window = w->window();
     if (w == window) {
         const QRect frame = w->frameGeometry();
-        const QSize client = clientArea(w)->size();
+        // The results window's client area holds a scrolled layout: report the window's own.
+        const QSize client = qobject_cast<QMainWindow*>(w) ? clientArea(w)->size() : w->size();
         line += " rect=" + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + "," +
                 std::to_string(client.width()) + "," + std::to_string(client.height());
         return line + flags(!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)) + " caption=" + quoted(w->windowTitle());
@@ -215,7 +237,7 @@ void run(const std::string& line)
             return;
         }
         std::cout << rest.toStdString() << describe(window) << '\n';
-        for (QObject* child : window->findChildren<QObject*>()) {
+        for (QObject* child : elementsOf(window)) {
             const QString name = child->objectName();
             if (name.isEmpty() || name.startsWith("qt_") || !(child->isWidgetType() || qobject_cast<QAction*>(child)))
                 continue;
@@ -250,7 +272,10 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     Platform::Hooks& hooks = Platform::hooks();
-    hooks.errorBox = [](const std::string& message) { std::cout << "error " << quoted(QString::fromStdString(message)) << '\n'; };
+    // Each run has a fresh home folder: messages name it "$HOME" so that the output is stable.
+    hooks.errorBox = [](const std::string& message) {
+        std::cout << "error " << quoted(QString::fromStdString(message).replace(QDir::homePath(), "$HOME")) << '\n';
+    };
     hooks.beep = [] { std::cout << "beep\n"; };
     hooks.openFile = [](const std::string&) { return dialogAnswer; };
     for (std::string line; std::getline(std::cin, line);) commands.push_back(line);
