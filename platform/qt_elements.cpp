@@ -39,6 +39,17 @@ bool IsPanel(const QWidget* w)
     return w->metaObject() == &QFrame::staticMetaObject;
 }
 
+bool IsTextLabel(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) && !IsPanel(w) && !IsPictureElement(w);
+}
+
+void SizeLabelsToCaptions(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (IsTextLabel(label)) label->adjustSize();
+}
+
 bool IsPictureElement(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) && w->objectName().startsWith("Image");
@@ -67,8 +78,7 @@ void ApplyElement(QWidget* w, const Element& now, const Element& before)
 {
     if (now.caption != before.caption) {
         setCaption(w, QString::fromStdString(now.caption));
-        // Labels size themselves to their caption, as designed.
-        if (qobject_cast<QLabel*>(w) && !IsPanel(w)) w->adjustSize();
+        if (IsTextLabel(w)) w->adjustSize();  // labels size themselves to their caption
     }
     if (now.color != before.color || now.font != before.font) {
         QPalette palette = w->palette();

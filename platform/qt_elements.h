@@ -20,6 +20,9 @@ void ApplyElement(QWidget* widget, const Element& now, const Element& before);
 const QPixmap& CardPixmap(int picture);
 
 bool IsPanel(const QWidget* widget);
+bool IsTextLabel(const QWidget* widget);
+// Labels size themselves to their caption, as designed.
+void SizeLabelsToCaptions(QWidget* window);
 bool IsPictureElement(const QWidget* widget);
 // The font colour's role for this kind of widget.
 int FontRole(const QWidget* widget);

@@ -22,9 +22,10 @@ Hooks& hooks()
 
 void ShowErrorBox(const std::string& message)
 {
-    if (hooks().errorBox) return hooks().errorBox(message);
+    const std::string text = ErrorBoxText(message);
+    if (hooks().errorBox) return hooks().errorBox(text);
     const std::string title = ErrorBoxTitle(QCoreApplication::applicationFilePath().toStdString());
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(ErrorBoxText(message)),
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

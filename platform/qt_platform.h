@@ -14,7 +14,7 @@ class QWidget;
 namespace Platform {
 
 struct Hooks {
-    std::function<void(const std::string& message)> errorBox;
+    std::function<void(const std::string& text)> errorBox;  // the box's text
     std::function<void()> beep;
     // The file dialog's answer: a path, or nothing when cancelled.
     std::function<std::optional<std::string>(const std::string& folder)> openFile;

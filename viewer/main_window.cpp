@@ -25,6 +25,7 @@ TForm1::TForm1(Viewer& v) : viewer(v)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Platform::LayoutPicture(":/pictures/icon.jpg"));
     viewer.beep = Platform::Beep;
+    Platform::SizeLabelsToCaptions(this);
     bindElements();
     connectHandlers();
     act([this] { FormCreate(); });
@@ -75,13 +76,16 @@ void TForm1::act(const std::function<void()>& action)
     if (!failure.empty()) Platform::ShowErrorBox(failure);
 }
 
-void TForm1::render()
+int TForm1::render()
 {
+    int touched = 0;
     for (Binding& b : bindings_) {
         if (*b.element == b.shown) continue;
         Platform::ApplyElement(b.widget, *b.element, b.shown);
         b.shown = *b.element;
+        ++touched;
     }
+    return touched;
 }
 
 void TForm1::LoadFile1Click()
