@@ -28,8 +28,9 @@ public:
     void Button4Click();
     void Button5Click();
 
-    // Brings every widget whose element changed up to date.
-    void render();
+    // Brings every widget whose element changed up to date; returns how many
+    // widgets it touched.
+    int render();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
