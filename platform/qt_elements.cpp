@@ -62,6 +62,14 @@ int FontRole(const QWidget* w)
     return QPalette::WindowText;
 }
 
+QHash<QString, QWidget*> WidgetsByName(const QWidget* window)
+{
+    QHash<QString, QWidget*> widgets;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!widgets.contains(w->objectName())) widgets.insert(w->objectName(), w);
+    return widgets;
+}
+
 Element ReadElement(const QWidget* w)
 {
     Element e;

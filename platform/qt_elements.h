@@ -3,7 +3,9 @@
 // layouts: panels are QFrames (captioned ones QLabels with the "panel"
 // property), labels and picture elements QLabels, buttons QPushButtons,
 // edit boxes QLineEdits.
+#include <QHash>
 #include <QPixmap>
+#include <QString>
 
 #include "element.h"
 
@@ -26,5 +28,8 @@ void SizeLabelsToCaptions(QWidget* window);
 bool IsPictureElement(const QWidget* widget);
 // The font colour's role for this kind of widget.
 int FontRole(const QWidget* widget);
+// The widgets of a window by name, gathered in one pass: looking each name up
+// on its own would scan every widget of the window each time.
+QHash<QString, QWidget*> WidgetsByName(const QWidget* window);
 
 }  // namespace Platform

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running RZT need,
+# Installs the Debian packages that building, testing, fuzzing and running RZT need,
 # only when some are missing; quiet when everything is there.
 set -euo pipefail
 packages=(
@@ -8,6 +8,7 @@ packages=(
   libjpeg62-turbo-dev libfreexl-dev
   libgtest-dev libbenchmark-dev
   fonts-wine xvfb xauth
+  clang libclang-rt-14-dev llvm-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -40,8 +40,9 @@ void TForm1::FormCreate()
 
 void TForm1::bindElements()
 {
-    viewer.Form1.forEach([this](const std::string& name, Element& element) {
-        auto* widget = findChild<QWidget*>(QString::fromStdString(name));
+    const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
+    viewer.Form1.forEach([&](const std::string& name, Element& element) {
+        QWidget* widget = widgets.value(QString::fromStdString(name));
         if (!widget) qFatal("The main window's layout has no element %s", name.c_str());
         if (Platform::IsPictureElement(widget)) static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         element = Platform::ReadElement(widget);

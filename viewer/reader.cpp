@@ -19,6 +19,13 @@ constexpr int HeaderLineCount = 11;
 constexpr char CtrlZ = 26;
 constexpr Integer OwedDoublesAtStart = 2;  // each other player may double a dealer twice
 
+// A session file is some tens of kilobytes of text. A far larger file, or one
+// holding a NUL byte, is no session: it is refused whole, before any line is
+// read, rather than failing somewhere inside with a fragment of it quoted.
+constexpr size_t MaxSessionFileSize = 1 << 20;
+constexpr std::string_view TooLarge = "Not a session file: it is larger than 1 MB";
+constexpr std::string_view Binary = "Not a session file: it holds binary data";
+
 // The four texts that mark a column-header line in columns 4-19 of a deal's
 // line 22: seat letters above the first characters of the play cells.
 constexpr std::array<std::string_view, 4> ColumnHeaders = {
@@ -48,7 +55,8 @@ std::string ReadWholeFile(const std::string& path)
     if (!file) throw RztError(FileErrorText(errno));
     constexpr size_t Chunk = 1 << 16;
     std::string text;
-    for (;;) {
+    // One chunk past the limit is enough to refuse the file.
+    while (text.size() <= MaxSessionFileSize) {
         size_t old = text.size();
         text.resize(old + Chunk);
         size_t got = std::fread(text.data() + old, 1, Chunk, file.get());
@@ -57,6 +65,12 @@ std::string ReadWholeFile(const std::string& path)
     }
     if (std::ferror(file.get())) throw RztError(FileErrorText(errno));
     return text;
+}
+
+void CheckSessionText(std::string_view text)
+{
+    if (text.size() > MaxSessionFileSize) throw RztError(std::string(TooLarge));
+    if (text.find('\0') != std::string_view::npos) throw RztError(std::string(Binary));
 }
 
 // The session file's lines, front to back. A line is the text up to a line
@@ -299,9 +313,12 @@ void PutOnView(Viewer& v, LoadedSession&& loaded)
 
 }  // namespace
 
-void LoadSession(Viewer& v, const std::string& path)
+void LoadSession(Viewer& v, const std::string& path) { LoadSessionText(v, ReadWholeFile(path)); }
+
+void LoadSessionText(Viewer& v, std::string text)
 {
-    LineSource lines(ReadWholeFile(path));
+    CheckSessionText(text);
+    LineSource lines(std::move(text));
     // Header fields whose lines are missing keep the values they had.
     LoadedSession loaded{v.Session, {}, false};
     for (int i = 0; i < HeaderLineCount; ++i) ReadHeaderLine(lines.Next(), loaded.header);

@@ -5,15 +5,16 @@
 #include <QLineEdit>
 
 #include "app_windows.h"
+#include "qt_elements.h"
 #include "results_model.h"
 #include "viewer.h"
 
 namespace {
 
 template <typename T>
-T* element(QWidget* window, const QString& name)
+T* element(const QHash<QString, QWidget*>& widgets, const QString& name)
 {
-    auto* found = window->findChild<T*>(name);
+    auto* found = qobject_cast<T*>(widgets.value(name));
     if (!found) qFatal("The results window's layout has no element %s", qPrintable(name));
     return found;
 }
@@ -29,7 +30,8 @@ TFResults::TFResults(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void TFResults::FormCreate()
 {
-    auto edit = [this](int n) { return element<QLineEdit>(this, QString("Edit%1").arg(n)); };
+    const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
+    auto edit = [&](int n) { return element<QLineEdit>(widgets, QString("Edit%1").arg(n)); };
     for (int boat = 1; boat <= 4; ++boat)
         for (int row = 1; row <= 7; ++row)
             for (int c = 1; c <= 4; ++c)
@@ -40,7 +42,7 @@ void TFResults::FormCreate()
     for (int boat = 1; boat <= 4; ++boat)
         for (int row = 1; row <= 7; ++row) {
             const int number = boat == 2 ? (row == 1 ? 25 : 129 + row - 2) : firstGameLabel[boat - 1] + row - 1;
-            BoatGameLabels[boat][row] = element<QLabel>(this, QString("Label%1").arg(number));
+            BoatGameLabels[boat][row] = element<QLabel>(widgets, QString("Label%1").arg(number));
         }
 
     for (int boat = 1; boat <= 4; ++boat)

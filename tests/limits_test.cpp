@@ -1,0 +1,273 @@
+// What RZT does with files beyond the session file's data model and with
+// files that are no sessions at all: one clear message and nothing changed,
+// or a session that replays to its end with a sane picture.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "aliases.h"
+#include "errors.h"
+#include "reader.h"
+#include "replay.h"
+#include "replay_steps.h"
+#include "start_up.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string ExampleFile = std::string(RZT_TEST_DATA_DIR) + "/sessions/example.txt";
+
+// The example session's lines, to alter. Deal 1 is North's "Misere" with a
+// column-header line on its line 22; deal 7 is a Dominoes deal.
+struct Lines {
+    std::vector<std::string> lines;
+
+    static Lines Example()
+    {
+        std::ifstream in(ExampleFile, std::ios::binary);
+        Lines s;
+        for (std::string line; std::getline(in, line);) s.lines.push_back(line);
+        return s;
+    }
+    // Line n of deal d's record.
+    std::string& At(int d, int n)
+    {
+        const std::string first = (d < 10 ? "Deal  " : "Deal ") + std::to_string(d);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == first) return lines.at(i + static_cast<size_t>(n - 1));
+        throw std::logic_error("no " + first);
+    }
+    // Replaces the play rows that start at line 23 of deal d.
+    void SetPlayRows(int d, const std::vector<std::string>& rows)
+    {
+        const auto first = lines.begin() + (&At(d, 23) - lines.data());
+        const auto end = std::find(first, lines.end(), "");
+        lines.insert(lines.erase(first, end), rows.begin(), rows.end());
+    }
+    std::string Text() const
+    {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    }
+};
+
+// What the window shows and where the replay stands.
+struct Screen {
+    std::map<std::string, Element> elements;
+    int deal, trick, cardCounter;
+
+    explicit Screen(Viewer& v) : deal(v.CurrentDeal), trick(v.TrickNumber), cardCounter(v.CardCounter)
+    {
+        v.Form1.forEach([this](const std::string& name, Element& e) { elements[name] = e; });
+    }
+    bool operator==(const Screen&) const = default;
+};
+
+// Every picture shows a card, the back or nothing, and each hand on view is
+// one run of slots ending at slot 13 that shows what HandCards holds.
+void ExpectSanePicture(Viewer& v)
+{
+    for (int s = 1; s <= SeatCount; ++s) {
+        const int table = v.Form1.TableCardImages[s]->picture;
+        EXPECT_TRUE(table == picture::None || table == picture::Back || IsCard(table)) << "seat " << s;
+        bool onView = false;
+        for (int i = 1; i <= HandSize; ++i) {
+            const Element& slot = *v.Form1.HandCardImages[s][i];
+            EXPECT_TRUE(!onView || slot.visible) << "a gap in hand " << s;
+            onView = onView || slot.visible;
+            EXPECT_EQ(slot.visible ? slot.picture : 0, v.HandCards[s][i]) << "seat " << s << " slot " << i;
+        }
+    }
+}
+
+// Every step button in turn on every deal, ending each deal's replay.
+void ReplayWholeSession(Viewer& v)
+{
+    for (int d = 1; d <= DealCount; ++d) {
+        SCOPED_TRACE("deal " + std::to_string(d));
+        for (int i = 0; i <= TrickCount; ++i) Button3Click(v);
+        for (int i = 0; i <= PlayCellCount; ++i) Button4Click(v);
+        ExpectSanePicture(v);
+        Button5Click(v);
+        Button1Click(v, true);
+        ExpectSanePicture(v);
+        Button1Click(v, false);
+    }
+    for (int d = DealCount; d >= 1; --d) Button2Click(v);
+    ExpectSanePicture(v);
+}
+
+class Limits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/rzt_limits_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        FormCreate(v);
+        v.Form1.Button7.enabled = false;  // as designed
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& text, const std::string& name = "session.txt")
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string FailureOf(const std::string& path)
+    {
+        try {
+            LoadSession(v, path);
+        } catch (const RztError& e) {
+            return e.what();
+        }
+        return "loaded";
+    }
+
+    fs::path dir;
+    Viewer v;
+};
+
+TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
+{
+    LoadSession(v, ExampleFile);
+    for (int i = 0; i < 3; ++i) Button1Click(v, false);
+    for (int i = 0; i < 5; ++i) Button3Click(v);
+    const Screen before(v);
+
+    std::string binary = Lines::Example().Text();
+    binary[100] = '\0';
+    const std::string sessionText = Lines::Example().Text();
+    std::string oversized;
+    while (oversized.size() <= (1 << 20)) oversized += sessionText;
+
+    struct Case { std::string what; std::function<std::string()> path; std::string message; };
+    const std::vector<Case> cases = {
+        {"binary data", [&] { return Write(binary); }, "Not a session file: it holds binary data"},
+        {"a workbook", [] { return std::string(RZT_TEST_DATA_DIR) + "/aliases/aliases.xls"; },
+         "Not a session file: it holds binary data"},
+        {"a directory", [&] { return dir.string(); }, "File access denied"},
+        {"one 100 MB line", [&] { return Write(std::string(100 << 20, '7')); },
+         "Not a session file: it is larger than 1 MB"},
+        {"sessions over 1 MB", [&] { return Write(oversized); }, "Not a session file: it is larger than 1 MB"},
+        {"a file gone before the read", [&] {
+             const std::string path = Write(sessionText);
+             fs::remove(path);
+             return path;
+         }, "File not found"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(FailureOf(k.path()), k.message) << k.what;
+        EXPECT_TRUE(Screen(v) == before) << k.what;
+        EXPECT_EQ(v.Session.SouthName, "ANNA BERG") << k.what;
+    }
+}
+
+TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)
+{
+    Lines s = Lines::Example();
+    s.lines.resize(s.lines.size() - 6);  // plays were read; deal 28's scores are missing
+    ASSERT_EQ(FailureOf(Write(s.Text())), "'' is not a valid integer value");
+    EXPECT_FALSE(v.Form1.Button7.enabled);
+    const Screen before(v);
+    int beeps = 0;
+    v.beep = [&] { ++beeps; };
+    Button1Click(v, true);
+    Button1Click(v, false);
+    Button2Click(v);
+    Button3Click(v);
+    Button4Click(v);
+    Button5Click(v);
+    EXPECT_TRUE(Screen(v) == before);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
+{
+    struct Case {
+        std::string what;
+        std::function<void(Lines&)> alter;
+        std::function<void(Viewer&)> check;  // on deal 1 or 7 stepped to its end
+    };
+    const std::string row = "   sa   sk   sq   sj";  // deal 1's first trick
+    const std::vector<Case> cases = {
+        {"an unknown dealer letter before any deal was shown", [](Lines& s) { s.At(1, 2) = "Dealer ?"; },
+         [](Viewer& v) {
+             EXPECT_EQ(v.CurrentSeat, 0);  // no dealer: no trick is laid
+             EXPECT_EQ(v.TrickNumber, 0);
+         }},
+        {"a pass inside a trick row", [](Lines& s) { s.At(1, 23) = "   sa        sq   sj"; },
+         [](Viewer& v) { EXPECT_EQ(v.TrickNumber, TrickCount); }},
+        {"a card its seat no longer holds", [&](Lines& s) { s.At(1, 24) = row; },
+         [](Viewer& v) {
+             // Each seat keeps the card that the file's trick 2 used to lay.
+             EXPECT_EQ(v.TrickNumber, TrickCount);
+             const std::map<int, int> kept = {{North, 48}, {East, 47}, {South, 46}, {West, 45}};
+             for (const auto& [seat, card] : kept) {
+                 EXPECT_EQ(v.HandCards[seat][HandSize], card) << "seat " << seat;
+                 EXPECT_EQ(v.HandCards[seat][HandSize - 1], 0) << "seat " << seat;
+             }
+         }},
+        {"a Dominoes deal of 50 full rows",
+         [&](Lines& s) { s.SetPlayRows(7, std::vector<std::string>(PlayRowCount, row)); },
+         [](Viewer& v) {
+             EXPECT_EQ(v.CardCounter, PlayCellCount);
+             EXPECT_TRUE(v.Form1.LDealEnded.visible);
+             EXPECT_FALSE(v.Form1.Button4.enabled);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Viewer fresh;
+        FormCreate(fresh);
+        Lines s = Lines::Example();
+        k.alter(s);
+        ASSERT_NO_THROW(LoadSession(fresh, Write(s.Text())));
+        const int deal = k.what.find("Dominoes") == std::string::npos ? 1 : 7;
+        for (int d = 1; d < deal; ++d) Button1Click(fresh, false);
+        for (int i = 0; i <= TrickCount; ++i) Button3Click(fresh);
+        for (int i = 0; i <= PlayCellCount; ++i) Button4Click(fresh);
+        k.check(fresh);
+        ExpectSanePicture(fresh);
+        ASSERT_NO_THROW(ReplayWholeSession(fresh));
+    }
+}
+
+// Damaged alias workbooks that the fuzzer found to fault inside libfreexl
+// 1.0.6, which reads the workbook: each read runs in a child process, which
+// must end with the read's own failure. Disabled until the workbook reader
+// contains the library's faults; the plain build crashes at start-up on the
+// first of them.
+TEST(DamagedAliasWorkbook, DISABLED_FaultsInsideTheLibraryGiveTheReadFailure)
+{
+    const std::string dir = std::string(RZT_TEST_DATA_DIR) + "/fuzz_findings/aliases/";
+    for (const char* fault : {"freexl-cleanup-segv",            // SIGSEGV freeing a half-read worksheet
+                              "freexl-sector-copy-overread",    // memcpy from a sector the file misplaces
+                              "freexl-directory-name-overread",  // iconv over a 64-byte name told 65535
+                              "freexl-4gb-allocation"}) {        // malloc of a size the file claims
+        const std::string path = dir + fault + ".xls";
+        EXPECT_EXIT(
+            {
+                try {
+                    ReadAliasWorkbook(path);
+                } catch (const RztError& e) {
+                    _exit(std::string_view(e.what()).starts_with("Cannot read the alias workbook") ? 0 : 2);
+                }
+                _exit(1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << fault;
+    }
+}
+
+}  // namespace
