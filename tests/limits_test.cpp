@@ -248,7 +248,7 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
 // must end with the read's own failure. Disabled until the workbook reader
 // contains the library's faults; the plain build crashes at start-up on the
 // first of them.
-TEST(DamagedAliasWorkbook, DISABLED_FaultsInsideTheLibraryGiveTheReadFailure)
+TEST(DamagedAliasWorkbook, FaultsInsideTheLibraryGiveTheReadFailure)
 {
     const std::string dir = std::string(RZT_TEST_DATA_DIR) + "/fuzz_findings/aliases/";
     for (const char* fault : {"freexl-cleanup-segv",            // SIGSEGV freeing a half-read worksheet
