@@ -15,6 +15,7 @@
 #include "aliases.h"
 #include "errors.h"
 #include "reader.h"
+#include "session_lines.h"
 #include "replay.h"
 #include "replay_steps.h"
 #include "start_up.h"
@@ -22,43 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string ExampleFile = std::string(RZT_TEST_DATA_DIR) + "/sessions/example.txt";
-
-// The example session's lines, to alter. Deal 1 is North's "Misere" with a
-// column-header line on its line 22; deal 7 is a Dominoes deal.
-struct Lines {
-    std::vector<std::string> lines;
-
-    static Lines Example()
-    {
-        std::ifstream in(ExampleFile, std::ios::binary);
-        Lines s;
-        for (std::string line; std::getline(in, line);) s.lines.push_back(line);
-        return s;
-    }
-    // Line n of deal d's record.
-    std::string& At(int d, int n)
-    {
-        const std::string first = (d < 10 ? "Deal  " : "Deal ") + std::to_string(d);
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i] == first) return lines.at(i + static_cast<size_t>(n - 1));
-        throw std::logic_error("no " + first);
-    }
-    // Replaces the play rows that start at line 23 of deal d.
-    void SetPlayRows(int d, const std::vector<std::string>& rows)
-    {
-        const auto first = lines.begin() + (&At(d, 23) - lines.data());
-        const auto end = std::find(first, lines.end(), "");
-        lines.insert(lines.erase(first, end), rows.begin(), rows.end());
-    }
-    std::string Text() const
-    {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        return text;
-    }
-};
 
 // What the window shows and where the replay stands.
 struct Screen {
@@ -145,9 +109,9 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
     for (int i = 0; i < 5; ++i) Button3Click(v);
     const Screen before(v);
 
-    std::string binary = Lines::Example().Text();
+    std::string binary = SessionLines::Example().Text();
     binary[100] = '\0';
-    const std::string sessionText = Lines::Example().Text();
+    const std::string sessionText = SessionLines::Example().Text();
     std::string oversized;
     while (oversized.size() <= (1 << 20)) oversized += sessionText;
 
@@ -175,7 +139,7 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
 
 TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)
 {
-    Lines s = Lines::Example();
+    SessionLines s = SessionLines::Example();
     s.lines.resize(s.lines.size() - 6);  // plays were read; deal 28's scores are missing
     ASSERT_EQ(FailureOf(Write(s.Text())), "'' is not a valid integer value");
     EXPECT_FALSE(v.Form1.Button7.enabled);
@@ -196,19 +160,19 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
 {
     struct Case {
         std::string what;
-        std::function<void(Lines&)> alter;
+        std::function<void(SessionLines&)> alter;
         std::function<void(Viewer&)> check;  // on deal 1 or 7 stepped to its end
     };
     const std::string row = "   sa   sk   sq   sj";  // deal 1's first trick
     const std::vector<Case> cases = {
-        {"an unknown dealer letter before any deal was shown", [](Lines& s) { s.At(1, 2) = "Dealer ?"; },
+        {"an unknown dealer letter before any deal was shown", [](SessionLines& s) { s.At(1, 2) = "Dealer ?"; },
          [](Viewer& v) {
              EXPECT_EQ(v.CurrentSeat, 0);  // no dealer: no trick is laid
              EXPECT_EQ(v.TrickNumber, 0);
          }},
-        {"a pass inside a trick row", [](Lines& s) { s.At(1, 23) = "   sa        sq   sj"; },
+        {"a pass inside a trick row", [](SessionLines& s) { s.At(1, 23) = "   sa        sq   sj"; },
          [](Viewer& v) { EXPECT_EQ(v.TrickNumber, TrickCount); }},
-        {"a card its seat no longer holds", [&](Lines& s) { s.At(1, 24) = row; },
+        {"a card its seat no longer holds", [&](SessionLines& s) { s.At(1, 24) = row; },
          [](Viewer& v) {
              // Each seat keeps the card that the file's trick 2 used to lay.
              EXPECT_EQ(v.TrickNumber, TrickCount);
@@ -219,7 +183,7 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
              }
          }},
         {"a Dominoes deal of 50 full rows",
-         [&](Lines& s) { s.SetPlayRows(7, std::vector<std::string>(PlayRowCount, row)); },
+         [&](SessionLines& s) { s.SetPlayRows(7, std::vector<std::string>(PlayRowCount, row)); },
          [](Viewer& v) {
              EXPECT_EQ(v.CardCounter, PlayCellCount);
              EXPECT_TRUE(v.Form1.LDealEnded.visible);
@@ -230,7 +194,7 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
         SCOPED_TRACE(k.what);
         Viewer fresh;
         FormCreate(fresh);
-        Lines s = Lines::Example();
+        SessionLines s = SessionLines::Example();
         k.alter(s);
         ASSERT_NO_THROW(LoadSession(fresh, Write(s.Text())));
         const int deal = k.what.find("Dominoes") == std::string::npos ? 1 : 7;
