@@ -2,6 +2,7 @@
 
 #include <freexl.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -234,6 +235,8 @@ AliasTable ReadAliasWorkbook(const std::string& path)
     }
     if (child == 0) {
         close(pipeEnds[0]);
+        // The library's own complaints about a damaged file are not ours to print.
+        if (const int devNull = open("/dev/null", O_WRONLY); devNull >= 0) dup2(devNull, STDERR_FILENO);
         std::string answer;
         try {
             answer = Serialise(ReadInThisProcess(path));
