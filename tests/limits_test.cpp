@@ -70,36 +70,13 @@ void ReplayWholeSession(Viewer& v)
     ExpectSanePicture(v);
 }
 
-class Limits : public ::testing::Test {
+class Limits : public SessionFileTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/rzt_limits_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        SessionFileTest::SetUp();
         FormCreate(v);
-        v.Form1.Button7.enabled = false;  // as designed
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Write(const std::string& text, const std::string& name = "session.txt")
-    {
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    std::string FailureOf(const std::string& path)
-    {
-        try {
-            LoadSession(v, path);
-        } catch (const RztError& e) {
-            return e.what();
-        }
-        return "loaded";
-    }
-
-    fs::path dir;
-    Viewer v;
 };
 
 TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)

@@ -77,39 +77,7 @@ void ExpectSame(const Snapshot& a, const Snapshot& b)
     for (const auto& [name, element] : a.elements) EXPECT_TRUE(element == b.elements.at(name)) << name;
 }
 
-class LoadSessionTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/rzt_reader_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        v.Form1.Button7.enabled = false;  // as designed
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Write(const std::string& text, const std::string& name = "session.txt")
-    {
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    void Load(const SessionLines& s) { LoadSession(v, Write(s.Text())); }
-
-    std::string FailureOf(const std::string& path)
-    {
-        try {
-            LoadSession(v, path);
-        } catch (const RztError& e) {
-            return e.what();
-        }
-        return "loaded";
-    }
-    std::string FailureOf(const SessionLines& s) { return FailureOf(Write(s.Text())); }
-
-    fs::path dir;
-    Viewer v;
-};
+using LoadSessionTest = SessionFileTest;
 
 // ---- Text conversions ----
 

@@ -1,10 +1,19 @@
 #pragma once
 // The example session of tests/sessions/ as lines, for tests that alter it.
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "errors.h"
+#include "reader.h"
+#include "viewer.h"
 
 const std::string ExampleFile = std::string(RZT_TEST_DATA_DIR) + "/sessions/example.txt";
 
@@ -69,4 +78,40 @@ struct SessionLines {
         for (const std::string& line : lines) text += line + eol;
         return text;
     }
+};
+
+// A viewer and a temporary folder to write session files into.
+class SessionFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/rzt_sessions_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        v.Form1.Button7.enabled = false;  // as designed
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string Write(const std::string& text, const std::string& name = "session.txt")
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    void Load(const SessionLines& s) { LoadSession(v, Write(s.Text())); }
+
+    // The load's failure message, or "loaded".
+    std::string FailureOf(const std::string& path)
+    {
+        try {
+            LoadSession(v, path);
+        } catch (const RztError& e) {
+            return e.what();
+        }
+        return "loaded";
+    }
+    std::string FailureOf(const SessionLines& s) { return FailureOf(Write(s.Text())); }
+
+    std::filesystem::path dir;
+    Viewer v;
 };
