@@ -17,7 +17,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "errors.h"
@@ -122,17 +121,6 @@ void Steps(Viewer& v, std::string_view stepBytes)
 }
 
 // Everything a load may change.
-auto Tie(const OneDeal& d)
-{
-    return std::tie(d.DealNumber, d.Dealer, d.SelectedGame, d.Bidding, d.NorthHand, d.SouthHand, d.WestHand,
-                    d.EastHand, d.Plays, d.DealScore, d.RunningScore);
-}
-auto Tie(const SessionAttributes& s)
-{
-    return std::tie(s.EventDate, s.NorthName, s.NorthNumber, s.SouthName, s.SouthNumber, s.EastName,
-                    s.EastNumber, s.WestName, s.WestNumber);
-}
-
 struct Snapshot {
     SessionAttributes session;
     DealList deals;
@@ -147,16 +135,7 @@ struct Snapshot {
         v.Form1.forEach([this](const std::string&, Element& e) { elements.push_back(e); });
     }
 
-    bool operator==(const Snapshot& o) const
-    {
-        for (int d = 1; d <= DealCount; ++d)
-            if (Tie(deals[d]) != Tie(o.deals[d])) return false;
-        for (int s = 1; s <= SeatCount; ++s)
-            if (dealers[s].GameChosen != o.dealers[s].GameChosen || dealers[s].OpenDoubles != o.dealers[s].OpenDoubles)
-                return false;
-        return Tie(session) == Tie(o.session) && scores == o.scores && currentDeal == o.currentDeal
-            && elements == o.elements;
-    }
+    bool operator==(const Snapshot&) const = default;
 };
 
 // Loads text; a failure must be an RztError with a message and change nothing.

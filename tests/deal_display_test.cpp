@@ -45,13 +45,6 @@ void ResetDealerTable(Viewer& v)
     }
 }
 
-bool SameDealerTable(const DealerList& a, const DealerList& b)
-{
-    for (int s = 1; s <= 4; ++s)
-        if (!(a[s].GameChosen == b[s].GameChosen) || !(a[s].OpenDoubles == b[s].OpenDoubles)) return false;
-    return true;
-}
-
 std::map<std::string, Element> Snapshot(Viewer& v)
 {
     std::map<std::string, Element> all;
@@ -365,7 +358,7 @@ TEST_F(DealDisplay, ReshowingLeavesTheBookkeepingAsFirstShown)
     const DealerList table = v.DealerTable;
     const auto screen = Snapshot(v);
     for (int i = 0; i < 3; ++i) ReshowDeal(v);
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
     EXPECT_EQ(Snapshot(v), screen);
     EXPECT_EQ(OwedDoubles(v), (std::vector<std::string>{"1", "2", "1"}));
     EXPECT_FALSE(v.Form1.LMieser.enabled);
@@ -375,7 +368,7 @@ TEST_F(DealDisplay, ReshowingLeavesTheBookkeepingAsFirstShown)
     UndoDealMarks(v, 1);
     Show(1);
     Show(2);
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
     EXPECT_EQ(Snapshot(v), screen);
 }
 
@@ -402,13 +395,13 @@ TEST_F(DealDisplay, UnknownDealerLetterBeforeAnyDeal)
     EXPECT_EQ(v.Form1.Label11.caption, "South");
     EXPECT_FALSE(v.Form1.LTalvo.enabled);
     EXPECT_EQ(v.Form1.Label49.caption, "earlier");
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
     EXPECT_EQ(v.Form1.Label12.caption, "Talvo");  // the rest of the deal still shows
     EXPECT_EQ(v.Form1.Label3.caption, "Max");
     EXPECT_EQ(v.Form1.HandCardImages[North][1]->picture, 27);
     UndoDealMarks(v, 1);
     ReshowDeal(v);
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
 }
 
 TEST_F(DealDisplay, UnknownDealerLetterKeepsTheEarlierDealer)
@@ -426,9 +419,9 @@ TEST_F(DealDisplay, UnknownDealerLetterKeepsTheEarlierDealer)
     EXPECT_FALSE(v.Form1.LTalvo.enabled);
     EXPECT_EQ(v.Form1.Label49.caption, "1");
     for (int i = 0; i < 2; ++i) ReshowDeal(v);
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
     UndoDealMarks(v, 2);
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
 }
 
 TEST_F(DealDisplay, DealIndexOutsideTheSessionChangesNothing)
@@ -445,7 +438,7 @@ TEST_F(DealDisplay, DealIndexOutsideTheSessionChangesNothing)
     }
     v.CurrentDeal = 0;
     ReshowDeal(v);
-    EXPECT_TRUE(SameDealerTable(v.DealerTable, table));
+    EXPECT_TRUE(v.DealerTable == table);
     EXPECT_EQ(Snapshot(v), screen);
 }
 

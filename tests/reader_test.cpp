@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "errors.h"
@@ -29,21 +28,10 @@ std::vector<int> Row(const PlayRow& row) { return std::vector<int>(row.begin(), 
 std::vector<int> Numbers(const OneBased<Integer, 4>& n) { return std::vector<int>(n.begin(), n.end()); }
 std::vector<int> Numbers(const ScoreRow& n) { return std::vector<int>(n.begin(), n.end()); }
 
-auto Tie(const SessionAttributes& s)
-{
-    return std::tie(s.EventDate, s.NorthName, s.NorthNumber, s.SouthName, s.SouthNumber, s.EastName,
-                    s.EastNumber, s.WestName, s.WestNumber);
-}
-auto Tie(const OneDeal& d)
-{
-    return std::tie(d.DealNumber, d.Dealer, d.SelectedGame, d.Bidding, d.NorthHand, d.SouthHand, d.WestHand,
-                    d.EastHand, d.Plays, d.DealScore, d.RunningScore);
-}
-
 void ExpectSameSession(const Viewer& a, const Viewer& b)
 {
-    EXPECT_TRUE(Tie(a.Session) == Tie(b.Session));
-    for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(Tie(a.Deals[d]) == Tie(b.Deals[d])) << "deal " << d;
+    EXPECT_TRUE(a.Session == b.Session);
+    for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(a.Deals[d] == b.Deals[d]) << "deal " << d;
     EXPECT_TRUE(a.ScoreTable == b.ScoreTable);
 }
 
@@ -66,13 +54,10 @@ struct Snapshot {
 
 void ExpectSame(const Snapshot& a, const Snapshot& b)
 {
-    EXPECT_TRUE(Tie(a.session) == Tie(b.session));
-    for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(Tie(a.deals[d]) == Tie(b.deals[d])) << "deal " << d;
+    EXPECT_TRUE(a.session == b.session);
+    for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(a.deals[d] == b.deals[d]) << "deal " << d;
     EXPECT_TRUE(a.scores == b.scores);
-    for (int s = 1; s <= SeatCount; ++s) {
-        EXPECT_TRUE(a.dealers[s].GameChosen == b.dealers[s].GameChosen) << "seat " << s;
-        EXPECT_TRUE(a.dealers[s].OpenDoubles == b.dealers[s].OpenDoubles) << "seat " << s;
-    }
+    for (int s = 1; s <= SeatCount; ++s) EXPECT_TRUE(a.dealers[s] == b.dealers[s]) << "seat " << s;
     EXPECT_EQ(a.currentDeal, b.currentDeal);
     for (const auto& [name, element] : a.elements) EXPECT_TRUE(element == b.elements.at(name)) << name;
 }
@@ -308,13 +293,13 @@ TEST_F(LoadSessionTest, ColumnHeaderLine)
         SessionLines s = SessionLines::Example();
         s.At(12, 22) = header;
         LoadSession(other, Write(s.Text()));
-        EXPECT_TRUE(Tie(other.Deals[12]) == Tie(v.Deals[12])) << header;
+        EXPECT_TRUE(other.Deals[12] == v.Deals[12]) << header;
     }
     // Deal 5 has none and reads as it would with one.
     SessionLines s = SessionLines::Example();
     s.lines.insert(s.lines.begin() + static_cast<long>(s.Index(5, 22)), "   E    S    W    N");
     LoadSession(other, Write(s.Text()));
-    EXPECT_TRUE(Tie(other.Deals[5]) == Tie(v.Deals[5]));
+    EXPECT_TRUE(other.Deals[5] == v.Deals[5]);
 }
 
 TEST_F(LoadSessionTest, PlayRows)

@@ -34,6 +34,8 @@ struct SessionAttributes {
     Integer EastNumber = 0;
     std::string WestName;
     Integer WestNumber = 0;
+
+    bool operator==(const SessionAttributes&) const = default;
 };
 
 struct OneDeal {
@@ -45,11 +47,15 @@ struct OneDeal {
     PlayTable Plays;                   // dealer-first columns
     OneBased<Integer, 4> DealScore;    // dealer-first columns
     OneBased<Integer, 4> RunningScore; // dealer-first columns
+
+    bool operator==(const OneDeal&) const = default;
 };
 
 struct DealerStatus {
     OneBased<Integer, ContractCount> GameChosen;
     OneBased<Integer, 3> OpenDoubles;
+
+    bool operator==(const DealerStatus&) const = default;
 };
 
 using DealList = OneBased<OneDeal, DealCount>;
