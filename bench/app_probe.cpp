@@ -12,13 +12,12 @@
 
 #include <QApplication>
 
-#include "about_window.h"
-#include "app_windows.h"
-#include "help_window.h"
-#include "main_window.h"
+#include "windows/about_window.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
 #include "probe.h"
-#include "qt_platform.h"
-#include "results_window.h"
+#include "platform/qt_platform.h"
+#include "windows/results_window.h"
 
 namespace {
 
@@ -26,10 +25,9 @@ bool failed = false;
 
 long CountWidgets(QWidget* window) { return 1 + window->findChildren<QWidget*>().size(); }
 
-long CountAllWidgets()
+long CountAllWidgets(TForm1* w)
 {
-    const Windows& w = AppWindows();
-    return CountWidgets(w.Form1) + CountWidgets(w.FResults) + CountWidgets(w.Fabout) + CountWidgets(w.FHelp);
+    return CountWidgets(w) + CountWidgets(w->FResults) + CountWidgets(w->Fabout) + CountWidgets(w->FHelp);
 }
 
 }  // namespace
@@ -53,14 +51,15 @@ int main(int argc, char* argv[])
     hooks.openFile = [&](const std::string&) { return std::optional<std::string>(session); };
 
     const auto start = std::chrono::steady_clock::now();
-    CreateWindows();
+    Viewer viewer;
+    const auto windows = CreateWindows(viewer);
     SettleWindows();
     const long long ns = NanosSince(start);
 
     if (mode == "startup") {
-        std::printf("%lld %ld\n", ns, CountAllWidgets());
+        std::printf("%lld %ld\n", ns, CountAllWidgets(windows.get()));
     } else {
-        AppWindows().Form1->LoadFile1Click();
+        windows->LoadFile1Click();
         SettleWindows();
         std::printf("%ld\n", PeakResidentKb());
     }

@@ -10,11 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app_windows.h"
 #include "bench_app.h"
 #include "figures.h"
-#include "main_window.h"
-#include "qt_platform.h"
+#include "windows/main_window.h"
+#include "platform/qt_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -53,9 +52,11 @@ void ReplaceInteractiveServices()
     hooks.openFile = [](const std::string&) { return std::optional<std::string>(SamplePath); };
 }
 
+TForm1* mainWindow = nullptr;
+
 }  // namespace
 
-TForm1& BenchMainWindow() { return *AppWindows().Form1; }
+TForm1& BenchMainWindow() { return *mainWindow; }
 
 std::string LoadSampleInWindow()
 {
@@ -72,7 +73,9 @@ int main(int argc, char* argv[])
     BenchHome home;
     QApplication app(argc, argv);
     ReplaceInteractiveServices();
-    CreateWindows();
+    Viewer viewer;
+    const auto windows = CreateWindows(viewer);
+    mainWindow = windows.get();
     QApplication::processEvents();
     if (!errorBoxText.empty()) {
         std::fprintf(stderr, "start-up failed: %s\n", errorBoxText.c_str());

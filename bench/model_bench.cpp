@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "reader.h"
-#include "replay.h"
-#include "start_up.h"
+#include "model/reader.h"
+#include "model/replay.h"
+#include "model/start_up.h"
 #include "timing.h"
 #include "walk.h"
 

@@ -11,10 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "replay.h"
-#include "replay_steps.h"
+#include "model/replay.h"
+#include "model/replay_steps.h"
 #include "timing.h"
-#include "viewer.h"
+#include "model/viewer.h"
 
 enum class Step { NextTrick, NextCard, NextDeal };
 constexpr std::array<const char*, 3> StepNames = {"trick", "card", "deal"};

@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
-#include "main_window.h"
-#include "replay.h"
+#include "windows/main_window.h"
+#include "model/replay.h"
 #include "timing.h"
 #include "walk.h"
 

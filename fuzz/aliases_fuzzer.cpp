@@ -13,9 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "aliases.h"
-#include "errors.h"
-#include "text.h"
+#include "model/aliases.h"
+#include "platform/workbook.h"
+#include "base/errors.h"
+#include "model/text.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteInput(data, size);
     Aliases aliases;
     try {
-        LoadAliases(aliases, WorkbookPath());
+        LoadAliases(aliases, ReadAliasWorkbook(WorkbookPath()));
     } catch (const RztError& e) {
         if (!std::string_view(e.what()).starts_with(FailurePrefix)) Finding(std::string("failure text: ") + e.what());
         if (aliases.AliasRowCount != 0) Finding("a failed read left alias rows");

@@ -19,12 +19,12 @@
 #include <string_view>
 #include <vector>
 
-#include "errors.h"
-#include "reader.h"
-#include "replay.h"
-#include "replay_steps.h"
-#include "start_up.h"
-#include "viewer.h"
+#include "base/errors.h"
+#include "model/reader.h"
+#include "model/replay.h"
+#include "model/replay_steps.h"
+#include "model/start_up.h"
+#include "model/viewer.h"
 
 namespace {
 

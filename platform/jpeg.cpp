@@ -1,11 +1,11 @@
-#include "jpeg.h"
+#include "platform/jpeg.h"
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
 
-#include "errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qt_elements.h"
+#include "platform/qt_elements.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "qt_platform.h"
+#include "platform/qt_platform.h"
 
 namespace Platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "element.h"
+#include "base/element.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "qt_platform.h"
+#include "platform/qt_platform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QMessageBox>
 
-#include "error_text.h"
-#include "errors.h"
-#include "jpeg.h"
+#include "platform/error_text.h"
+#include "base/errors.h"
+#include "platform/jpeg.h"
 
 namespace Platform {
 

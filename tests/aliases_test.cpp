@@ -1,11 +1,12 @@
-#include "aliases.h"
+#include "model/aliases.h"
+#include "platform/workbook.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "errors.h"
+#include "base/errors.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(ReadAliasWorkbook, ReadsTheFirstSheetsUsedRange)
 TEST(LoadAliases, CaptionsPlayersFromTheWorkbook)
 {
     Aliases aliases;
-    LoadAliases(aliases, FixtureDir + "aliases.xls");
+    LoadAliases(aliases, ReadAliasWorkbook(FixtureDir + "aliases.xls"));
 
     EXPECT_EQ(aliases.AliasRowCount, 10);
     ExpectCaptions(aliases, {
@@ -158,9 +159,8 @@ TEST(LoadAliases, FailureNamesTheWorkbookAndLeavesNoAliases)
     for (const Case& failure : failures) {
         const std::string path = FixtureDir + failure.name;
         Aliases aliases;
-        LoadAliases(aliases, FixtureDir + "aliases.xls");
         try {
-            LoadAliases(aliases, path);
+            LoadAliases(aliases, ReadAliasWorkbook(path));
             ADD_FAILURE() << path << " loaded";
         } catch (const RztError& error) {
             EXPECT_EQ(std::string(error.what()),

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "deal_display.h"
+#include "model/deal_display.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "hands.h"
+#include "base/errors.h"
+#include "model/hands.h"
 
 namespace {
 

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "aliases.h"
-#include "errors.h"
-#include "reader.h"
+#include "model/aliases.h"
+#include "platform/workbook.h"
+#include "base/errors.h"
+#include "model/reader.h"
 #include "session_lines.h"
-#include "replay.h"
-#include "replay_steps.h"
-#include "start_up.h"
+#include "model/replay.h"
+#include "model/replay_steps.h"
+#include "model/start_up.h"
 
 namespace {
 

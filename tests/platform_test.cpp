@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "error_text.h"
-#include "errors.h"
-#include "jpeg.h"
-#include "paths.h"
+#include "platform/error_text.h"
+#include "base/errors.h"
+#include "platform/jpeg.h"
+#include "platform/paths.h"
 
 TEST(ErrorBox, TitleIsTheProgramNameCutAtItsFirstDot)
 {

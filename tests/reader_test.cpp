@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
+#include "base/errors.h"
 #include "session_lines.h"
-#include "reader.h"
-#include "text.h"
+#include "model/reader.h"
+#include "model/text.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "deal_display.h"
-#include "replay.h"
-#include "replay_steps.h"
-#include "start_up.h"
-#include "viewer.h"
+#include "model/deal_display.h"
+#include "model/replay.h"
+#include "model/replay_steps.h"
+#include "model/start_up.h"
+#include "model/viewer.h"
 
 using Row = std::array<int, SeatCount>;  // one play row, dealer first
 

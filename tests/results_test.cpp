@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "results_model.h"
+#include "model/results_model.h"
 
 namespace {
 

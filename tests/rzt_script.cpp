@@ -21,18 +21,18 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "about_window.h"
-#include "app_windows.h"
-#include "element.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "qt_elements.h"
-#include "qt_platform.h"
-#include "results_window.h"
+#include "windows/about_window.h"
+#include "base/element.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
+#include "platform/qt_elements.h"
+#include "platform/qt_platform.h"
+#include "windows/results_window.h"
 
 namespace {
 
 std::deque<std::string> commands;
+TForm1* form1 = nullptr;
 std::optional<std::string> dialogAnswer;
 
 std::string quoted(const QString& text)
@@ -56,11 +56,10 @@ std::string hex(const QColor& c)
 
 QList<QWidget*> windowsInLookupOrder()
 {
-    Windows& w = AppWindows();
     QList<QWidget*> order;
     if (QWidget* modal = QApplication::activeModalWidget()) order << modal;
-    for (QWidget* window : {static_cast<QWidget*>(w.Form1), static_cast<QWidget*>(w.FResults),
-                            static_cast<QWidget*>(w.FHelp), static_cast<QWidget*>(w.Fabout)})
+    for (QWidget* window : {static_cast<QWidget*>(form1), static_cast<QWidget*>(form1->FResults),
+                            static_cast<QWidget*>(form1->FHelp), static_cast<QWidget*>(form1->Fabout)})
         if (!order.contains(window)) order << window;
     return order;
 }
@@ -214,10 +213,9 @@ void run(const std::string& line)
     const int space = text.indexOf(' ');
     const QString verb = space < 0 ? text : text.left(space);
     const QString rest = space < 0 ? QString() : text.mid(space + 1).trimmed();
-    Windows& w = AppWindows();
     if (verb == "load" || verb == "cancel") {
         dialogAnswer = verb == "load" ? std::optional<std::string>(rest.toStdString()) : std::nullopt;
-        if (!blockedByModalWindow(w.Form1->ui.LoadFile1)) w.Form1->ui.LoadFile1->trigger();
+        if (!blockedByModalWindow(form1->ui.LoadFile1)) form1->ui.LoadFile1->trigger();
     } else if (verb == "click") {
         click(rest);
     } else if (verb == "activate") {
@@ -248,20 +246,22 @@ void run(const std::string& line)
     }
 }
 
-// Each command runs from the event loop, so commands go on being read while a
-// modal window holds its own loop.
+// One command a turn of whichever event loop runs: a modal window's own loop
+// goes on reading commands, and the stack stays as deep as the open modal
+// windows, however long the script.
 void runNext()
 {
+    // Whatever the last command set off (activation, painting) settles first;
+    // no command is pending meanwhile, so none runs inside another.
     QApplication::processEvents();
     if (commands.empty()) {
-        AppWindows().Form1->close();
+        form1->close();
         return;
     }
     const std::string line = commands.front();
     commands.pop_front();
     QTimer::singleShot(0, runNext);
     run(line);
-    QApplication::processEvents();
     std::cout.flush();
 }
 
@@ -279,7 +279,9 @@ int main(int argc, char* argv[])
     hooks.beep = [] { std::cout << "beep\n"; };
     hooks.openFile = [](const std::string&) { return dialogAnswer; };
     for (std::string line; std::getline(std::cin, line);) commands.push_back(line);
-    CreateWindows();
+    Viewer viewer;
+    const auto windows = CreateWindows(viewer);
+    form1 = windows.get();
     QTimer::singleShot(0, runNext);
     const int status = app.exec();
     std::cout.flush();

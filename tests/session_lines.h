@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "reader.h"
-#include "viewer.h"
+#include "base/errors.h"
+#include "model/reader.h"
+#include "model/viewer.h"
 
 const std::string ExampleFile = std::string(RZT_TEST_DATA_DIR) + "/sessions/example.txt";
 

@@ -9,4 +9,4 @@ build=$root/build-bench
 bash "$root/tools/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZT_BENCH=ON >/dev/null
 cmake --build "$build" --target rzt_bench rzt_bench_app rzt_bench_bare
-exec "$build/bench/rzt_bench" "$@"
+exec "$build/bin/rzt_bench" "$@"

@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/build.sh"
 mkdir -p "$HOME/Talvo/Sessions" "$HOME/Talvo/Excels"
 cp -n "$root"/samples/*.txt "$HOME/Talvo/Sessions/"
-exec "${RZT_BUILD_DIR:-$root/build}/rzt"
+exec "${RZT_BUILD_DIR:-$root/build}/bin/rzt"

@@ -1,9 +1,9 @@
-#include "about_window.h"
+#include "windows/about_window.h"
 
-#include "element.h"
-#include "qt_platform.h"
+#include "base/element.h"
+#include "platform/qt_platform.h"
 
-TFabout::TFabout(QWidget* owner) : QWidget(owner, Qt::Window)
+TFabout::TFabout(QWidget* owner) : QWidget(owner, Qt::Dialog)
 {
     ui.setupUi(this);
     setObjectName("Fabout");

@@ -1,8 +1,8 @@
-#include "help_window.h"
+#include "windows/help_window.h"
 
 #include <QFile>
 
-TFHelp::TFHelp(QWidget* owner) : QWidget(owner, Qt::Window)
+TFHelp::TFHelp(QWidget* owner) : QWidget(owner, Qt::Dialog)
 {
     ui.setupUi(this);
     setObjectName("FHelp");

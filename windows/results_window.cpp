@@ -1,13 +1,11 @@
-#include "results_window.h"
+#include "windows/results_window.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app_windows.h"
-#include "qt_elements.h"
-#include "results_model.h"
-#include "viewer.h"
+#include "platform/qt_elements.h"
+#include "model/results_model.h"
+#include "model/viewer.h"
 
 namespace {
 
@@ -21,10 +19,12 @@ T* element(const QHash<QString, QWidget*>& widgets, const QString& name)
 
 }  // namespace
 
-TFResults::TFResults(QWidget* owner) : QWidget(owner, Qt::Window)
+TFResults::TFResults(QWidget* owner, const Viewer& viewer) : QDialog(owner), viewer_(viewer)
 {
     ui.setupUi(this);
     setObjectName("FResults");
+    // Placed once at the screen's top-left corner; after that it stays where the user leaves it.
+    move(0, 0);
     FormCreate();
 }
 
@@ -51,7 +51,7 @@ void TFResults::FormCreate()
 
 void TFResults::FormActivate()
 {
-    const Viewer& v = AppViewer();
+    const Viewer& v = viewer_;
     OneBased<std::string, 4> seats;
     seats[1] = v.Form1.LSouth.caption;
     seats[2] = v.Form1.LWest.caption;
@@ -78,20 +78,15 @@ void TFResults::FormActivate()
     for (int boat = 1; boat <= 4; ++boat) captions[boat - 1]->setText(text(r.BoatCaptions[boat]));
 }
 
-void TFResults::ShowModal()
+// Opening the window activates it, so that every opening rebuilds its values.
+void TFResults::showEvent(QShowEvent* e)
 {
-    setWindowModality(Qt::ApplicationModal);
-    ShowWithoutBlocking(this);
-    QEventLoop loop;
-    ModalLoops().push_back(&loop);
-    loop.exec();
-    ModalLoops().pop_back();
-    setWindowModality(Qt::NonModal);
+    QDialog::showEvent(e);
+    activateWindow();
 }
 
 bool TFResults::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) FormActivate();
-    if (e->type() == QEvent::Hide && !ModalLoops().empty()) ModalLoops().back()->quit();
-    return QWidget::event(e);
+    return QDialog::event(e);
 }

@@ -1,17 +1,19 @@
 #pragma once
-#include <QWidget>
+#include <QDialog>
 
-#include "one_based.h"
+#include "base/one_based.h"
 #include "ui_FResults.h"
 
 class QLabel;
 class QLineEdit;
 
+struct Viewer;
+
 // The session results window: rebuilt from the session on every activation.
-class TFResults : public QWidget {
+class TFResults : public QDialog {
     Q_OBJECT
 public:
-    explicit TFResults(QWidget* owner);
+    TFResults(QWidget* owner, const Viewer& viewer);
     Ui::TFResults ui;
 
     OneBased<OneBased<QLabel*, 7>, 4> BoatGameLabels;
@@ -19,12 +21,12 @@ public:
     OneBased<OneBased<QLineEdit*, 4>, 4> BoatTotalEdits;
 
     void FormActivate();
-    // Shows the window modally and returns once it has been closed.
-    void ShowModal();
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    const Viewer& viewer_;
     void FormCreate();
 };

@@ -1,0 +1,238 @@
+// Showing one deal from scratch at trick 0, and the dealer bookkeeping:
+// which contracts each dealer has chosen and which doubles of it are owed.
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/deal_display.h"
+#include "model/text.h"
+#include "model/texts.h"
+
+namespace {
+
+// Seats in Seat order (South, West, North, East).
+constexpr std::array<SeatName, SeatCount> SeatNames = {{
+    {"S", "SOUTH"},
+    {"W", "WEST"},
+    {"N", "NORTH"},
+    {"E", "EAST"},
+}};
+
+// Designed names of the fixed groups, in the order their index says.
+constexpr std::array<std::string_view, SeatCount> SeatNameLabels = {"LSouth", "LWest", "LNorth", "LEast"};  // by Seat
+constexpr std::array<std::string_view, 4> ColumnLetterPanels = {"Panel68", "Panel69", "Panel67", "Panel66"};  // players 1..4
+constexpr std::array<std::string_view, 4> BiddingTextLabels = {"Label1", "Label3", "Label5", "Label6"};  // players 1..4
+constexpr std::array<std::string_view, 3> OwedDoublesLabels = {"Label49", "Label50", "Label51"};  // players 1..3
+
+
+// How the bookkeeping recognises the contract in SelectedGame; the first
+// test that holds gives its index g (1..7) and its games-left label.
+struct ContractTest {
+    std::string_view text;
+    bool wholeText;  // else the game only has to begin with text
+    std::string_view gamesLeftLabel;
+};
+constexpr std::array<ContractTest, ContractCount> ContractTests = {{
+    {contract::NoLastTwo, true, "LLastTwo"},
+    {contract::NoHearts, true, "lHearts"},
+    {contract::Talvo, true, "LTalvo"},
+    {contract::NoQueens, true, "LQueens"},
+    {contract::Misere, true, "LMieser"},
+    {contract::Trumps, false, "LTrumps"},
+    {contract::Dominoes, false, "LDominoes"},  // the mode test asks only for contract::DominoesMode
+}};
+
+bool isDeal(int n) { return n >= 1 && n <= DealCount; }
+bool isSeat(int seat) { return seat >= 1 && seat <= SeatCount; }
+
+// Contract index g of a game text, 0 when no test holds.
+int ContractIndex(const std::string& game)
+{
+    for (int g = 1; g <= ContractCount; ++g) {
+        const ContractTest& t = ContractTests[g - 1];
+        if (t.wholeText ? game == t.text : game.starts_with(t.text)) return g;
+    }
+    return 0;
+}
+
+// Whether a bidding line doubles the dealer: "Max", the dealer as the first
+// doubled seat, or as the second one right after "and " at columns 10..14.
+bool DoublesDealer(const std::string& line, const std::string& dealer)
+{
+    const std::string first = "Double " + dealer;
+    const std::string second = "and " + dealer;
+    return line == MaxLine || Columns(line, 1, 8) == first || Columns(line, 10, 14) == second;
+}
+
+// Seat of player 1..4 of a deal: the players follow the dealer in the
+// direction of play, the dealer being player 4.
+int PlayerSeat(int dealerSeat, int player) { return (dealerSeat + player - 1) % SeatCount + 1; }
+
+// Marks deal n on its dealer's row (step +1) or takes the marks off (step -1).
+// A deal whose dealer letter names no seat has no row and is never marked, so
+// marking and unmarking stay exact inverses.
+void MarkDeal(Viewer& v, int n, int step)
+{
+    if (!isDeal(n)) return;
+    const OneDeal& deal = v.Deals[n];
+    const int seat = SeatOfLetter(deal.Dealer);
+    if (!isSeat(seat)) return;
+    DealerStatus& row = v.DealerTable[seat];
+    if (const int g = ContractIndex(deal.SelectedGame)) row.GameChosen[g] = step > 0 ? 1 : 0;
+    for (int k = 1; k <= 3; ++k)
+        if (DoublesDealer(deal.Bidding[k], deal.Dealer)) row.OpenDoubles[k] -= step;
+}
+
+void ClearDealView(Viewer& v)
+{
+    MainWindowState& f = v.Form1;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int slot = 1; slot <= HandSize; ++slot) f.HandCardImages[seat][slot]->visible = true;
+    for (int i = 1; i <= PairCount; ++i) {
+        f.DoublesPanels[i]->color = colour::White;
+        v.PairDoubles[i] = 0;
+    }
+    f.LDealEnded.visible = false;
+    v.TrickNumber = 0;
+    f.Button3.enabled = true;
+    f.Button5.enabled = false;
+    for (int seat = 1; seat <= SeatCount; ++seat) f.TableCardImages[seat]->visible = false;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        f.TakenCountLabels[seat]->visible = false;
+        for (int slot = 1; slot <= HandSize; ++slot) {
+            f.TakenCardImages[seat][slot]->visible = false;
+            v.TakenHearts[seat][slot] = 0;
+        }
+    }
+    f.LTNumber.caption = IntToStr(0);
+}
+
+// The dealer's name turns red and the bidding area names the players in
+// bidding order. An unknown dealer letter leaves all of it as it was.
+void ShowDealer(Viewer& v, const OneDeal& deal)
+{
+    MainWindowState& f = v.Form1;
+    for (std::string_view label : SeatNameLabels) f[label].font = colour::Navy;
+    const int dealer = SeatOfLetter(deal.Dealer);
+    if (!isSeat(dealer)) return;
+    f[SeatNameLabels[dealer - 1]].font = colour::Red;
+    f.Label11.caption = SeatNameOf(dealer).word;
+    for (int player = 1; player <= 4; ++player) {
+        const SeatName& seat = SeatNameOf(PlayerSeat(dealer, player));
+        f.BiddingNameLabels[player]->caption = seat.word;
+        f[ColumnLetterPanels[player - 1]].caption = seat.letter;
+    }
+    v.CurrentSeat = static_cast<Byte>(dealer);
+}
+
+// The dealer's row as it stood before this deal: contracts already chosen
+// are greyed, owed doubles shown never below 0.
+void ShowDealerRow(Viewer& v, const DealerStatus& row)
+{
+    MainWindowState& f = v.Form1;
+    for (int g = 1; g <= ContractCount; ++g) f[ContractTests[g - 1].gamesLeftLabel].enabled = row.GameChosen[g] != 1;
+    for (int k = 1; k <= 3; ++k) f[OwedDoublesLabels[k - 1]].caption = IntToStr(std::max(0, row.OpenDoubles[k]));
+}
+
+void ShowScores(Viewer& v, int n, bool hasPlays)
+{
+    MainWindowState& f = v.Form1;
+    if (!hasPlays) {
+        f.LDealEnded.visible = true;
+        f.Button3.enabled = false;
+        for (int j = 1; j <= 8; ++j) f.ScoreLabels[j]->caption = IntToStr(v.ScoreTable[n][j]);
+        f.Label16.caption = caption::GameNotPlayed;
+    } else if (n > 1) {
+        for (int j = 1; j <= 8; ++j) f.ScoreLabels[j]->caption = IntToStr(v.ScoreTable[n - 1][j]);
+        f.Label16.caption = caption::LastDealResult;
+    } else {
+        for (int j = 1; j <= 8; ++j) f.ScoreLabels[j]->caption = IntToStr(0);
+    }
+}
+
+void SetMode(Viewer& v, const OneDeal& deal, bool hasPlays)
+{
+    MainWindowState& f = v.Form1;
+    for (int seat = 1; seat <= SeatCount; ++seat) f.TableFramePanels[seat]->visible = false;
+    for (int c = 1; c <= 52; ++c) f.DominoesCardImages[c]->visible = false;
+    if (deal.SelectedGame.starts_with(contract::DominoesMode)) {
+        f.Button3.enabled = false;
+        f.Button4.enabled = hasPlays;
+        f.Panel24.visible = true;
+        v.CardCounter = 0;
+    } else {
+        f.Button4.enabled = false;
+        f.Panel24.visible = false;
+    }
+}
+
+void ShowHand(Viewer& v, int seat, const Hand& hand)
+{
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const int card = hand[slot];
+        // No card (or a value that is no card) shows no face.
+        v.Form1.HandCardImages[seat][slot]->picture =
+            card >= 1 && card <= 52 ? v.Form1.CardFaceImages[card]->picture : picture::None;
+    }
+}
+
+}  // namespace
+
+const SeatName& SeatNameOf(int seat)
+{
+    if (!isSeat(seat)) throw std::out_of_range("seat " + std::to_string(seat) + " outside 1..4");
+    return SeatNames[seat - 1];
+}
+
+int SeatOfLetter(std::string_view letter)
+{
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (SeatNames[seat - 1].letter == letter) return seat;
+    return 0;
+}
+
+void ShowHands(Viewer& v, int n)
+{
+    if (!isDeal(n)) return;
+    const OneDeal& deal = v.Deals[n];
+    ShowHand(v, North, deal.NorthHand);
+    ShowHand(v, South, deal.SouthHand);
+    ShowHand(v, East, deal.EastHand);
+    ShowHand(v, West, deal.WestHand);
+}
+
+void ApplyDealMarks(Viewer& v, int n) { MarkDeal(v, n, +1); }
+
+void UndoDealMarks(Viewer& v, int d) { MarkDeal(v, d, -1); }
+
+void ShowDeal(Viewer& v, int n)
+{
+    if (!isDeal(n)) return;
+    const OneDeal& deal = v.Deals[n];
+    MainWindowState& f = v.Form1;
+    const bool hasPlays = deal.Plays[1][1] != EndOfPlays;
+
+    ClearDealView(v);
+    f.Label4.caption = IntToStr(deal.DealNumber);
+    ShowDealer(v, deal);
+    ShowHands(v, n);
+    v.HandCards[South] = deal.SouthHand;
+    v.HandCards[West] = deal.WestHand;
+    v.HandCards[North] = deal.NorthHand;
+    v.HandCards[East] = deal.EastHand;
+    f.Label12.caption = deal.SelectedGame;
+    // Before any deal has named a dealer there is no row to show.
+    if (isSeat(v.CurrentSeat)) ShowDealerRow(v, v.DealerTable[v.CurrentSeat]);
+    ApplyDealMarks(v, n);
+    for (int k = 1; k <= 4; ++k) f[BiddingTextLabels[k - 1]].caption = ParseDoubles(v, deal.Bidding[k], k);
+    ShowScores(v, n, hasPlays);
+    SetMode(v, deal, hasPlays);
+}
+
+void ReshowDeal(Viewer& v)
+{
+    UndoDealMarks(v, v.CurrentDeal);
+    ShowDeal(v, v.CurrentDeal);
+}

@@ -1,0 +1,127 @@
+// Reading one bidding line: who it doubles, the doubles matrix, and its short form.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/deal_display.h"
+
+namespace {
+
+// Pair counter of players a and b (a != b): (1,2) 1, (1,3) 2, (1,4) 3,
+// (2,3) 4, (2,4) 5, (3,4) 6. Row and column 0 are unused.
+constexpr int PairOf[5][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 0, 1, 2, 3},
+    {0, 1, 0, 4, 5},
+    {0, 2, 4, 0, 6},
+    {0, 3, 5, 6, 0},
+};
+
+// Seat letters in the order a line is searched for them.
+constexpr std::string_view SearchedLetters = "EWSN";
+
+// Cell colour for a pair counter 0, 1, 2 (two lines naming each other).
+constexpr std::array<Rgb, 3> PairColours = {colour::White, colour::Red, colour::Fuchsia};
+
+// Short forms of the line's words, replaced in this order whatever their case.
+struct Abbreviation {
+    std::string_view word;
+    std::string_view shortForm;
+};
+constexpr std::array<Abbreviation, 3> Abbreviations = {{
+    {"Redouble", "XX->"},
+    {"Double", "X->"},
+    {"and", ","},
+}};
+
+bool isPlayer(int player) { return player >= 1 && player <= 4; }
+
+// "Max" doubles every other player. The calling order (players 1..4) leaves
+// the pairs with later players still at 0, so they become 1.
+void countMax(Viewer& v, int player)
+{
+    for (int other = 1; other <= 4; ++other) {
+        if (other == player) continue;
+        Byte& counter = v.PairDoubles[PairOf[player][other]];
+        counter = static_cast<Byte>(other < player ? counter + 1 : 1);
+    }
+}
+
+// Each seat letter in the line, counted once, names the other player whose
+// name cell shows that seat; the bidder's own seat names nobody.
+void countSeatLetters(Viewer& v, const std::string& line, int player)
+{
+    for (char letter : SearchedLetters) {
+        if (line.find(letter) == std::string::npos) continue;
+        const std::string_view word = SeatNameOf(SeatOfLetter(std::string_view(&letter, 1))).word;
+        for (int other = 1; other <= 4; ++other) {
+            if (other != player && v.Form1.BiddingNameLabels[other]->caption == word) {
+                ++v.PairDoubles[PairOf[player][other]];
+                break;
+            }
+        }
+    }
+}
+
+void countDoubles(Viewer& v, const std::string& line, int player)
+{
+    if (!isPlayer(player)) return;
+    if (line == MaxLine)
+        countMax(v, player);
+    else if (!line.empty() && (line[0] == 'D' || line[0] == 'R'))
+        countSeatLetters(v, line, player);
+}
+
+void colourMatrix(Viewer& v)
+{
+    MainWindowState& f = v.Form1;
+    for (int i = 1; i <= PairCount; ++i) {
+        const size_t shade = std::min<size_t>(v.PairDoubles[i], PairColours.size() - 1);
+        f.DoublesPanels[i]->color = PairColours[shade];
+    }
+    // The cell above the diagonal repeats its lower partner.
+    f.Panel3.color = f.Panel14.color;
+    f.Panel8.color = f.Panel10.color;
+    f.Panel4.color = f.Panel7.color;
+    f.Panel2.color = f.Panel17.color;
+    f.Panel6.color = f.Panel12.color;
+    f.Panel13.color = f.Panel16.color;
+}
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool matchesAt(const std::string& text, size_t at, std::string_view word)
+{
+    if (text.size() - at < word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (lowerAscii(text[at + i]) != lowerAscii(word[i])) return false;
+    return true;
+}
+
+// Replaces every occurrence of word, in any letter case, scanning left to right.
+std::string replaceAll(const std::string& text, std::string_view word, std::string_view shortForm)
+{
+    std::string result;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (matchesAt(text, at, word)) {
+            result += shortForm;
+            at += word.size();
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string ParseDoubles(Viewer& v, const std::string& line, int player)
+{
+    countDoubles(v, line, player);
+    colourMatrix(v);
+    std::string text = line;
+    for (const Abbreviation& a : Abbreviations) text = replaceAll(text, a.word, a.shortForm);
+    return text;
+}

@@ -1,0 +1,160 @@
+#include "model/hands.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/errors.h"
+#include "model/text.h"
+
+namespace {
+
+// Holding fields of the hand diagram, as first and last column.
+constexpr int NorthSouthFirst = 9, NorthSouthLast = 21;
+constexpr int WestFirst = 1, WestLast = 13;
+constexpr int EastFirst = 17, EastLast = 29;
+
+// Suits of a block's four lines, in line order.
+constexpr std::array<int, 4> LineSuits = {Spades, Hearts, Diamonds, Clubs};
+
+// Rank letters from the ten up: "T" is rank 9, "A" rank 13.
+constexpr std::string_view HandRankLetters = "TJQKA";
+constexpr std::string_view TokenRankLetters = "tjqka";
+constexpr int TenRank = 9;
+
+// A rank letter of letters, or else the runtime's conversion of the character
+// minus 1: only digits convert, anything else throws the conversion error.
+int RankValue(std::string_view character, std::string_view letters)
+{
+    if (character.size() == 1) {
+        auto at = letters.find(character[0]);
+        if (at != std::string_view::npos) return TenRank + static_cast<int>(at);
+    }
+    return StrToInt(character) - 1;
+}
+
+int TokenSuit(char first)
+{
+    switch (first) {
+    case 's': return Spades;
+    case 'h': return Hearts;
+    case 'd': return Diamonds;
+    default: return Clubs;
+    }
+}
+
+std::string_view SuitName(int suit)
+{
+    constexpr std::array<std::string_view, 4> names = {"clubs", "diamonds", "hearts", "spades"};
+    return names.at(static_cast<size_t>(suit));
+}
+
+HandBuffer NewHand(int deal, std::string_view seat) { return HandBuffer{deal, seat, {}, 0}; }
+
+// The collected hand in display order; a hand of other than 13 cards fails.
+Hand FinishHand(const HandBuffer& hand)
+{
+    if (hand.count != HandSize) throw RztError(readerText::HandSizeWrong(hand.deal, hand.seat, hand.count));
+    return ArrangeHand(hand.cards);
+}
+
+// North's or South's block: each holding in columns 9-21 of its line.
+Hand ReadOneHand(const BlockLines& lines, int deal, std::string_view seat)
+{
+    HandBuffer hand = NewHand(deal, seat);
+    for (size_t i = 0; i < lines.size(); ++i)
+        ParseSuitHolding(LineSuits[i], Columns(lines[i], NorthSouthFirst, NorthSouthLast), hand);
+    return FinishHand(hand);
+}
+
+// West's and East's block: the two hands side by side, West's read first.
+void ReadWestEast(const BlockLines& lines, int deal, OneDeal& record)
+{
+    HandBuffer west = NewHand(deal, "West");
+    for (size_t i = 0; i < lines.size(); ++i)
+        ParseSuitHolding(LineSuits[i], Columns(lines[i], WestFirst, WestLast), west);
+    record.WestHand = FinishHand(west);
+
+    HandBuffer east = NewHand(deal, "East");
+    for (size_t i = 0; i < lines.size(); ++i)
+        ParseSuitHolding(LineSuits[i], Columns(lines[i], EastFirst, EastLast), east);
+    record.EastHand = FinishHand(east);
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+void ReadHands(int block, const BlockLines& lines, int deal, OneDeal& record)
+{
+    switch (block) {
+    case 1: record.NorthHand = ReadOneHand(lines, deal, "North"); break;
+    case 2: ReadWestEast(lines, deal, record); break;
+    case 3: record.SouthHand = ReadOneHand(lines, deal, "South"); break;
+    default: throw std::invalid_argument("hand diagram block " + std::to_string(block));
+    }
+}
+
+void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand)
+{
+    std::string holding = Trim(field);
+    if (holding == "-") return;
+    for (char c : holding) {
+        if (IsNoRankDigit(c)) throw RztError(readerText::HoldingNoRank(hand.deal, hand.seat, suit, c));
+        int card = HandCardCode(c, suit);
+        // Past 13 cards the hand is already wrong; only its count still matters.
+        if (hand.count < HandSize) hand.cards[hand.count + 1] = static_cast<Byte>(card);
+        ++hand.count;
+    }
+}
+
+int HandCardCode(char character, int suit)
+{
+    return RankValue(std::string_view(&character, 1), HandRankLetters) + 13 * suit;
+}
+
+Hand ArrangeHand(const Hand& hand)
+{
+    auto isClub = [](Byte card) { return card >= 1 && card <= 13; };
+    auto isDiamond = [](Byte card) { return card >= 14 && card <= 26; };
+    // From where the diamonds begin, the clubs move in front of them, each
+    // suit keeping its written order.
+    Hand arranged = hand;
+    auto diamonds = std::find_if(arranged.begin(), arranged.end(), isDiamond);
+    std::stable_partition(diamonds, arranged.end(), isClub);
+    return arranged;
+}
+
+int PlayedCardCode(std::string_view token)
+{
+    int rank = RankValue(token.substr(std::min<size_t>(1, token.size()), 1), TokenRankLetters);
+    int suit = token.empty() ? Clubs : TokenSuit(token[0]);
+    return rank + 13 * suit;
+}
+
+namespace readerText {
+
+std::string HandSizeWrong(int deal, std::string_view seat, int count)
+{
+    return "Deal " + std::to_string(deal) + ": " + std::string(seat) + "'s hand holds " + std::to_string(count)
+           + " cards, not " + std::to_string(HandSize);
+}
+
+std::string HoldingNoRank(int deal, std::string_view seat, int suit, char rank)
+{
+    return "Deal " + std::to_string(deal) + ": " + std::string(seat) + "'s " + std::string(SuitName(suit))
+           + " hold " + Quoted(std::string_view(&rank, 1)) + ", which is no rank";
+}
+
+std::string TokenNoRank(int line, int deal, std::string_view token)
+{
+    return "Line " + std::to_string(line) + ": the card " + Quoted(token) + " of deal " + std::to_string(deal)
+           + " has no rank";
+}
+
+std::string TooManyPlayRows(int line, int deal)
+{
+    return "Line " + std::to_string(line) + ": more than " + std::to_string(PlayRowCount) + " play rows in deal "
+           + std::to_string(deal);
+}
+
+}  // namespace readerText

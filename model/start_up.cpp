@@ -1,0 +1,13 @@
+#include "model/start_up.h"
+
+void FormCreate(Viewer& v)
+{
+    MainWindowState& w = v.Form1;
+    w.CardBackHolder.picture = picture::Back;
+    for (int c = 1; c <= 52; ++c) {
+        w.CardFaceImages[c]->picture = c;
+        w.DominoesCardImages[c]->picture = c;
+    }
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int slot = 1; slot <= HandSize; ++slot) w.HandCardImages[seat][slot]->picture = w.CardBackHolder.picture;
+}

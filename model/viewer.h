@@ -1,0 +1,36 @@
+#pragma once
+// The session viewer: the loaded session, the replay state of the deal on
+// view, and the main window's elements. One instance lives from start-up to
+// exit; tests make their own.
+#include <functional>
+#include <string>
+
+#include "model/main_window_state.h"
+#include "model/session.h"
+
+struct Viewer {
+    // Session storage.
+    SessionAttributes Session;
+    DealList Deals;
+    ScoreList ScoreTable;
+    DealerList DealerTable;
+
+    // Replay of the deal on view.
+    Byte CurrentDeal = 0;
+    Byte CurrentSeat = 0;
+    Byte TrickNumber = 0;
+    OneBased<Byte, SeatCount> TrickCards;
+    OneBased<Hand, SeatCount> HandCards;
+    OneBased<OneBased<Integer, HandSize>, SeatCount> TakenHearts;
+    OneBased<Byte, PairCount> PairDoubles;
+    Integer Leader = 0;
+    Integer CardCounter = 0;
+
+    MainWindowState Form1;
+
+    // Sounds the platform's message beep; the Qt layer or a test sets it.
+    std::function<void()> beep = [] {};
+    // The display form of a player's stored name (nickname lookup); the
+    // start-up sets it once the alias workbook is read.
+    std::function<std::string(const std::string&)> AliasOf = [](const std::string& name) { return name; };
+};

@@ -1,0 +1,152 @@
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "windows/about_window.h"
+#include "model/aliases.h"
+#include "model/deal_display.h"
+#include "windows/help_window.h"
+#include "platform/paths.h"
+#include "platform/qt_elements.h"
+#include "platform/qt_platform.h"
+#include "platform/workbook.h"
+#include "model/reader.h"
+#include "windows/results_window.h"
+#include "model/replay.h"
+#include "model/start_up.h"
+
+TForm1::TForm1(Viewer& v) : viewer(v)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(Platform::LayoutPicture(":/pictures/icon.jpg"));
+    viewer.beep = Platform::Beep;
+    Platform::SizeLabelsToCaptions(this);
+    bindElements();
+    connectHandlers();
+    act([this] { FormCreate(); });
+    FResults = new TFResults(this, viewer);
+    Fabout = new TFabout(this);
+    FHelp = new TFHelp(this);
+}
+
+std::unique_ptr<TForm1> CreateWindows(Viewer& viewer)
+{
+    Q_INIT_RESOURCE(layouts);
+    Platform::LoadTahoma();
+    auto form = std::make_unique<TForm1>(viewer);
+    form->show();
+    return form;
+}
+
+void TForm1::FormCreate()
+{
+    move(0, 0);
+    LoadAliasesAtStartUp();
+    ::FormCreate(viewer);
+}
+
+// Reads the alias workbook once; a failure is shown and start-up goes on.
+void TForm1::LoadAliasesAtStartUp()
+{
+    try {
+        LoadAliases(aliases_, ReadAliasWorkbook(PlatformPath(AliasWorkbook)));
+    } catch (const std::exception& e) {
+        Platform::ShowErrorBox(e.what());
+    }
+    viewer.AliasOf = [this](const std::string& name) { return AliasOf(aliases_, name); };
+}
+
+void TForm1::bindElements()
+{
+    const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
+    viewer.Form1.forEach([&](const std::string& name, Element& element) {
+        QWidget* widget = widgets.value(QString::fromStdString(name));
+        if (!widget) qFatal("The main window's layout has no element %s", name.c_str());
+        if (Platform::IsPictureElement(widget)) static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        element = Platform::ReadElement(widget);
+        bindings_.push_back({&element, widget, element});
+    });
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui.LoadFile1, &QAction::triggered, this, [this] { LoadFile1Click(); });
+    connect(ui.Results1, &QAction::triggered, this, [this] { Results1Click(); });
+    connect(ui.Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    connect(ui.About1, &QAction::triggered, this, [this] { About1Click(); });
+    connect(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(ui.Button1); });
+    connect(ui.Button7, &QPushButton::clicked, this, [this] { Button1Click(ui.Button7); });
+    connect(ui.Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(ui.Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(ui.Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(ui.Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+}
+
+// Runs one action to completion; a failure ends it and is shown in the error box.
+void TForm1::act(const std::function<void()>& action)
+{
+    std::string failure;
+    try {
+        action();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    render();
+    if (!failure.empty()) Platform::ShowErrorBox(failure);
+}
+
+int TForm1::render()
+{
+    int touched = 0;
+    for (Binding& b : bindings_) {
+        if (*b.element == b.shown) continue;
+        Platform::ApplyElement(b.widget, *b.element, b.shown);
+        b.shown = *b.element;
+        ++touched;
+    }
+    return touched;
+}
+
+void TForm1::LoadFile1Click()
+{
+    act([this] {
+        const auto path = Platform::RunOpenDialog(this, PlatformPath(SessionsFolder));
+        if (path) LoadSession(viewer, *path);
+    });
+}
+
+void TForm1::Results1Click() { FResults->exec(); }
+
+// Shows a window without blocking, or brings it to the front when it is open.
+static void ShowWithoutBlocking(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::Help1Click() { ShowWithoutBlocking(FHelp); }
+
+void TForm1::About1Click() { ShowWithoutBlocking(Fabout); }
+
+void TForm1::Button1Click(QObject* sender)
+{
+    act([&] { ::Button1Click(viewer, sender == ui.Button7); });
+}
+
+void TForm1::Button2Click() { act([this] { ::Button2Click(viewer); }); }
+void TForm1::Button3Click() { act([this] { ::Button3Click(viewer); }); }
+void TForm1::Button4Click() { act([this] { ::Button4Click(viewer); }); }
+void TForm1::Button5Click() { act([this] { ::Button5Click(viewer); }); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever else is open.
+    event->accept();
+    QApplication::quit();
+}
