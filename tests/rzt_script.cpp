@@ -2,6 +2,9 @@
 // standard input, one per line, printing what the golden tests compare.
 //   load PATH | cancel | click NAME | activate NAME | close NAME
 //   dump NAME... (ranges Image26..Image14, WINDOW.NAME) | dump-all WINDOW
+//   geometry on|off: elements' rects in dumps (off by default; a window's
+//     rect is always printed). Text labels size themselves to their caption,
+//     so rects belong only in the layout goldens, which run with Tahoma.
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -34,6 +37,7 @@ namespace {
 std::deque<std::string> commands;
 TForm1* form1 = nullptr;
 std::optional<std::string> dialogAnswer;
+bool geometry = false;  // elements' rects, which depend on the font: on only in the layout goldens
 
 std::string quoted(const QString& text)
 {
@@ -140,9 +144,11 @@ std::string describeWidget(QWidget* w)
                 std::to_string(client.width()) + "," + std::to_string(client.height());
         return line + flags(!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)) + " caption=" + quoted(w->windowTitle());
     }
-    const QPoint at = w->mapTo(window, QPoint(0, 0)) - clientArea(window)->mapTo(window, QPoint(0, 0));
-    line += " rect=" + std::to_string(at.x()) + "," + std::to_string(at.y()) + "," + std::to_string(w->width()) + "," +
-            std::to_string(w->height());
+    if (geometry) {
+        const QPoint at = w->mapTo(window, QPoint(0, 0)) - clientArea(window)->mapTo(window, QPoint(0, 0));
+        line += " rect=" + std::to_string(at.x()) + "," + std::to_string(at.y()) + "," + std::to_string(w->width()) +
+                "," + std::to_string(w->height());
+    }
     line += flags(!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled));
     const QColor font = w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(Platform::FontRole(w)));
     if (Platform::IsPictureElement(w)) return line + " picture=" + pictureText(w);
@@ -225,6 +231,8 @@ void run(const std::string& line)
         }
     } else if (verb == "close") {
         if (QWidget* window = windowNamed(rest)) window->close();
+    } else if (verb == "geometry") {
+        geometry = rest == "on";
     } else if (verb == "dump") {
         for (const QString& word : rest.split(' ', Qt::SkipEmptyParts))
             for (const QString& name : expand(word)) dump(name);
