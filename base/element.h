@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/cards.h"
+
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
 namespace colour {
@@ -16,12 +18,12 @@ constexpr Rgb Green = 0x008000;
 constexpr Rgb SkyBlue = 0xA6CAF0;
 }  // namespace colour
 
-// What a picture element shows: a card face 1..52 (its CardCode), the back,
+// What a picture element shows: a card face (its CardCode), the back,
 // a designed picture of its own (the about window's), or nothing.
 namespace picture {
 constexpr int None = 0;
-constexpr int Back = 53;
-constexpr int Design = 54;
+constexpr int Back = CardCount + 1;
+constexpr int Design = CardCount + 2;
 }  // namespace picture
 
 struct Element {

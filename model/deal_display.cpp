@@ -2,23 +2,15 @@
 // which contracts each dealer has chosen and which doubles of it are owed.
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "model/deal_display.h"
+#include "model/replay_steps.h"
 #include "model/text.h"
 #include "model/texts.h"
 
 namespace {
-
-// Seats in Seat order (South, West, North, East).
-constexpr std::array<SeatName, SeatCount> SeatNames = {{
-    {"S", "SOUTH"},
-    {"W", "WEST"},
-    {"N", "NORTH"},
-    {"E", "EAST"},
-}};
 
 // Designed names of the fixed groups, in the order their index says.
 constexpr std::array<std::string_view, SeatCount> SeatNameLabels = {"LSouth", "LWest", "LNorth", "LEast"};  // by Seat
@@ -45,7 +37,6 @@ constexpr std::array<ContractTest, ContractCount> ContractTests = {{
 }};
 
 bool isDeal(int n) { return n >= 1 && n <= DealCount; }
-bool isSeat(int seat) { return seat >= 1 && seat <= SeatCount; }
 
 // Contract index g of a game text, 0 when no test holds.
 int ContractIndex(const std::string& game)
@@ -66,10 +57,6 @@ bool DoublesDealer(const std::string& line, const std::string& dealer)
     return line == MaxLine || Columns(line, 1, 8) == first || Columns(line, 10, 14) == second;
 }
 
-// Seat of player 1..4 of a deal: the players follow the dealer in the
-// direction of play, the dealer being player 4.
-int PlayerSeat(int dealerSeat, int player) { return (dealerSeat + player - 1) % SeatCount + 1; }
-
 // Marks deal n on its dealer's row (step +1) or takes the marks off (step -1).
 // A deal whose dealer letter names no seat has no row and is never marked, so
 // marking and unmarking stay exact inverses.
@@ -78,7 +65,7 @@ void MarkDeal(Viewer& v, int n, int step)
     if (!isDeal(n)) return;
     const OneDeal& deal = v.Deals[n];
     const int seat = SeatOfLetter(deal.Dealer);
-    if (!isSeat(seat)) return;
+    if (!IsSeat(seat)) return;
     DealerStatus& row = v.DealerTable[seat];
     if (const int g = ContractIndex(deal.SelectedGame)) row.GameChosen[g] = step > 0 ? 1 : 0;
     for (int k = 1; k <= 3; ++k)
@@ -116,10 +103,10 @@ void ShowDealer(Viewer& v, const OneDeal& deal)
     MainWindowState& f = v.Form1;
     for (std::string_view label : SeatNameLabels) f[label].font = colour::Navy;
     const int dealer = SeatOfLetter(deal.Dealer);
-    if (!isSeat(dealer)) return;
+    if (!IsSeat(dealer)) return;
     f[SeatNameLabels[dealer - 1]].font = colour::Red;
     f.Label11.caption = SeatNameOf(dealer).word;
-    for (int player = 1; player <= 4; ++player) {
+    for (int player = 1; player <= PlayerCount; ++player) {
         const SeatName& seat = SeatNameOf(PlayerSeat(dealer, player));
         f.BiddingNameLabels[player]->caption = seat.word;
         f[ColumnLetterPanels[player - 1]].caption = seat.letter;
@@ -156,7 +143,7 @@ void SetMode(Viewer& v, const OneDeal& deal, bool hasPlays)
 {
     MainWindowState& f = v.Form1;
     for (int seat = 1; seat <= SeatCount; ++seat) f.TableFramePanels[seat]->visible = false;
-    for (int c = 1; c <= 52; ++c) f.DominoesCardImages[c]->visible = false;
+    for (int c = 1; c <= CardCount; ++c) f.DominoesCardImages[c]->visible = false;
     if (deal.SelectedGame.starts_with(contract::DominoesMode)) {
         f.Button3.enabled = false;
         f.Button4.enabled = hasPlays;
@@ -170,28 +157,10 @@ void SetMode(Viewer& v, const OneDeal& deal, bool hasPlays)
 
 void ShowHand(Viewer& v, int seat, const Hand& hand)
 {
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        const int card = hand[slot];
-        // No card (or a value that is no card) shows no face.
-        v.Form1.HandCardImages[seat][slot]->picture =
-            card >= 1 && card <= 52 ? v.Form1.CardFaceImages[card]->picture : picture::None;
-    }
+    for (int slot = 1; slot <= HandSize; ++slot) ShowFace(v, *v.Form1.HandCardImages[seat][slot], hand[slot]);
 }
 
 }  // namespace
-
-const SeatName& SeatNameOf(int seat)
-{
-    if (!isSeat(seat)) throw std::out_of_range("seat " + std::to_string(seat) + " outside 1..4");
-    return SeatNames[seat - 1];
-}
-
-int SeatOfLetter(std::string_view letter)
-{
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        if (SeatNames[seat - 1].letter == letter) return seat;
-    return 0;
-}
 
 void ShowHands(Viewer& v, int n)
 {
@@ -224,9 +193,9 @@ void ShowDeal(Viewer& v, int n)
     v.HandCards[East] = deal.EastHand;
     f.Label12.caption = deal.SelectedGame;
     // Before any deal has named a dealer there is no row to show.
-    if (isSeat(v.CurrentSeat)) ShowDealerRow(v, v.DealerTable[v.CurrentSeat]);
+    if (IsSeat(v.CurrentSeat)) ShowDealerRow(v, v.DealerTable[v.CurrentSeat]);
     ApplyDealMarks(v, n);
-    for (int k = 1; k <= 4; ++k) f[BiddingTextLabels[k - 1]].caption = ParseDoubles(v, deal.Bidding[k], k);
+    for (int k = 1; k <= PlayerCount; ++k) f[BiddingTextLabels[k - 1]].caption = ParseDoubles(v, deal.Bidding[k], k);
     ShowScores(v, n, hasPlays);
     SetMode(v, deal, hasPlays);
 }

@@ -15,14 +15,5 @@ void ApplyDealMarks(Viewer& v, int n);
 void UndoDealMarks(Viewer& v, int d);
 void ReshowDeal(Viewer& v);
 
-// The fixed names of a seat: its letter in the session file and the matrix
-// headers ("S") and its word in the bidding area ("SOUTH").
-struct SeatName {
-    std::string_view letter;
-    std::string_view word;
-};
-const SeatName& SeatNameOf(int seat);       // seat 1..4, else std::out_of_range
-int SeatOfLetter(std::string_view letter);  // exactly "S", "W", "N", "E"; else 0
-
 // The whole bidding line of a player who doubled all three others.
 inline constexpr std::string_view MaxLine = "Max";

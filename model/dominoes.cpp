@@ -59,9 +59,8 @@ void Button4Click(Viewer& v)
     if (!HasCellToShow(v)) return;
     const OneDeal& deal = DealOnView(v);
     const int k = ++v.CardCounter;
-    // Column 1 is the dealer's, and CurrentSeat holds the dealer throughout.
-    int s = v.CurrentSeat;
-    for (int c = 1; c < (k - 1) % SeatCount + 1; ++c) s = NextSeat(s);
+    // CurrentSeat holds the dealer throughout.
+    const int s = ColumnSeat(v.CurrentSeat, (k - 1) % SeatCount + 1);
     FrameTurn(v, s);
     ShowCell(v, s, Cell(deal, k));
     if (IsLastCell(deal, k)) ShowDealResult(v, v.Form1.Button4);

@@ -18,8 +18,8 @@ constexpr int PairOf[5][5] = {
     {0, 3, 5, 6, 0},
 };
 
-// Seat letters in the order a line is searched for them.
-constexpr std::string_view SearchedLetters = "EWSN";
+// Seats in the order a line is searched for their letters.
+constexpr std::array<int, SeatCount> SearchedSeats = {East, West, South, North};
 
 // Cell colour for a pair counter 0, 1, 2 (two lines naming each other).
 constexpr std::array<Rgb, 3> PairColours = {colour::White, colour::Red, colour::Fuchsia};
@@ -35,13 +35,11 @@ constexpr std::array<Abbreviation, 3> Abbreviations = {{
     {"and", ","},
 }};
 
-bool isPlayer(int player) { return player >= 1 && player <= 4; }
-
 // "Max" doubles every other player. The calling order (players 1..4) leaves
 // the pairs with later players still at 0, so they become 1.
 void countMax(Viewer& v, int player)
 {
-    for (int other = 1; other <= 4; ++other) {
+    for (int other = 1; other <= PlayerCount; ++other) {
         if (other == player) continue;
         Byte& counter = v.PairDoubles[PairOf[player][other]];
         counter = static_cast<Byte>(other < player ? counter + 1 : 1);
@@ -52,11 +50,11 @@ void countMax(Viewer& v, int player)
 // name cell shows that seat; the bidder's own seat names nobody.
 void countSeatLetters(Viewer& v, const std::string& line, int player)
 {
-    for (char letter : SearchedLetters) {
-        if (line.find(letter) == std::string::npos) continue;
-        const std::string_view word = SeatNameOf(SeatOfLetter(std::string_view(&letter, 1))).word;
-        for (int other = 1; other <= 4; ++other) {
-            if (other != player && v.Form1.BiddingNameLabels[other]->caption == word) {
+    for (int seat : SearchedSeats) {
+        const SeatName& name = SeatNameOf(seat);
+        if (line.find(name.letter) == std::string::npos) continue;
+        for (int other = 1; other <= PlayerCount; ++other) {
+            if (other != player && v.Form1.BiddingNameLabels[other]->caption == name.word) {
                 ++v.PairDoubles[PairOf[player][other]];
                 break;
             }
@@ -66,7 +64,7 @@ void countSeatLetters(Viewer& v, const std::string& line, int player)
 
 void countDoubles(Viewer& v, const std::string& line, int player)
 {
-    if (!isPlayer(player)) return;
+    if (!IsPlayer(player)) return;
     if (line == MaxLine)
         countMax(v, player);
     else if (!line.empty() && (line[0] == 'D' || line[0] == 'R'))

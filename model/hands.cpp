@@ -16,10 +16,9 @@ constexpr int EastFirst = 17, EastLast = 29;
 // Suits of a block's four lines, in line order.
 constexpr std::array<int, 4> LineSuits = {Spades, Hearts, Diamonds, Clubs};
 
-// Rank letters from the ten up: "T" is rank 9, "A" rank 13.
+// Rank letters from the ten up to the ace.
 constexpr std::string_view HandRankLetters = "TJQKA";
 constexpr std::string_view TokenRankLetters = "tjqka";
-constexpr int TenRank = 9;
 
 // A rank letter of letters, or else the runtime's conversion of the character
 // minus 1: only digits convert, anything else throws the conversion error.
@@ -27,7 +26,7 @@ int RankValue(std::string_view character, std::string_view letters)
 {
     if (character.size() == 1) {
         auto at = letters.find(character[0]);
-        if (at != std::string_view::npos) return TenRank + static_cast<int>(at);
+        if (at != std::string_view::npos) return Ten + static_cast<int>(at);
     }
     return StrToInt(character) - 1;
 }
@@ -109,13 +108,13 @@ void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand)
 
 int HandCardCode(char character, int suit)
 {
-    return RankValue(std::string_view(&character, 1), HandRankLetters) + 13 * suit;
+    return CardOf(suit, RankValue(std::string_view(&character, 1), HandRankLetters));
 }
 
 Hand ArrangeHand(const Hand& hand)
 {
-    auto isClub = [](Byte card) { return card >= 1 && card <= 13; };
-    auto isDiamond = [](Byte card) { return card >= 14 && card <= 26; };
+    auto isClub = [](Byte card) { return SuitOf(card) == Clubs; };
+    auto isDiamond = [](Byte card) { return SuitOf(card) == Diamonds; };
     // From where the diamonds begin, the clubs move in front of them, each
     // suit keeping its written order.
     Hand arranged = hand;
@@ -128,7 +127,7 @@ int PlayedCardCode(std::string_view token)
 {
     int rank = RankValue(token.substr(std::min<size_t>(1, token.size()), 1), TokenRankLetters);
     int suit = token.empty() ? Clubs : TokenSuit(token[0]);
-    return rank + 13 * suit;
+    return CardOf(suit, rank);
 }
 
 namespace readerText {

@@ -1,15 +1,12 @@
 #pragma once
 // The two card notations of a session file: the hand diagram (one holding per
 // hand and suit, one rank character per card) and the card tokens of the play
-// rows (suit letter, rank letter). Both turn into CardCodes:
-// rank 1..13 (two .. ace) + 13 x suit (0 clubs, 1 diamonds, 2 hearts, 3 spades).
+// rows (suit letter, rank letter). Both turn into CardCodes.
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "model/session.h"
-
-constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
 
 // The four lines of one block of the hand diagram, spades line first.
 using BlockLines = std::array<std::string_view, 4>;
@@ -32,7 +29,7 @@ void ReadHands(int block, const BlockLines& lines, int deal, OneDeal& record);
 // to hand, as cards of suit.
 void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand);
 
-// rank + 13 x suit for one rank character of the hand diagram ("A", "K", "Q",
+// The card of suit for one rank character of the hand diagram ("A", "K", "Q",
 // "J", "T" or a digit). Throws the conversion error for any other character.
 // The digits "0" and "1" convert but name no rank: callers refuse them first.
 int HandCardCode(char character, int suit);

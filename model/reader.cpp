@@ -228,7 +228,7 @@ void ReadDeal(LineSource& lines, int deal, OneDeal& record, bool& anyCard)
     }
     lines.Skip(1);
     record.SelectedGame = Trim(lines.Next());
-    for (int player = 1; player <= 4; ++player) record.Bidding[player] = Trim(lines.Next());
+    for (int player = 1; player <= PlayerCount; ++player) record.Bidding[player] = Trim(lines.Next());
     lines.Skip(1);
     std::string_view firstRow = lines.Next();
     if (IsColumnHeader(firstRow)) firstRow = lines.Next();
@@ -248,23 +248,21 @@ struct LoadedSession {
 
 // ---- Putting the session on view ----
 
-int DealerSeat(const std::string& dealer)
+// The scores of a deal whose dealer letter names no seat read as North's.
+int ScoreDealer(const std::string& dealer)
 {
-    if (dealer == "E") return East;
-    if (dealer == "S") return South;
-    if (dealer == "W") return West;
-    return North;
+    const int seat = SeatOfLetter(dealer);
+    return IsSeat(seat) ? seat : North;
 }
 
-// Dealer-first file columns into seat order: seat s takes the column of the
-// seat (s - dealer) places after the dealer.
+// Dealer-first file columns into seat order.
 void FillScoreTable(Viewer& v)
 {
     for (int d = 1; d <= DealCount; ++d) {
         const OneDeal& deal = v.Deals[d];
-        const int dealer = DealerSeat(deal.Dealer);
+        const int dealer = ScoreDealer(deal.Dealer);
         for (int seat = 1; seat <= SeatCount; ++seat) {
-            const int column = (seat - dealer + SeatCount) % SeatCount + 1;
+            const int column = ColumnOfSeat(dealer, seat);
             v.ScoreTable[d][seat] = deal.DealScore[column];
             v.ScoreTable[d][seat + SeatCount] = deal.RunningScore[column];
         }

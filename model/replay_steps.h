@@ -9,13 +9,6 @@
 constexpr int TrickCount = 13;
 constexpr int PlayCellCount = PlayRowCount * SeatCount;
 
-// A card laid, as opposed to a pass (0), the end marker or a stray value.
-constexpr bool IsCard(int cell) { return cell >= 1 && cell <= 52; }
-
-constexpr bool IsSeat(int seat) { return seat >= 1 && seat <= SeatCount; }
-constexpr int NextSeat(int seat) { return seat % SeatCount + 1; }
-constexpr int PreviousSeat(int seat) { return (seat + SeatCount - 2) % SeatCount + 1; }
-
 // True once a session has put a deal on view (CurrentDeal 1..28).
 bool HasDealOnView(const Viewer& v);
 const OneDeal& DealOnView(const Viewer& v);

@@ -18,17 +18,16 @@ Integer add32(Integer a, Integer b)
     return static_cast<Integer>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-int dealOf(int boat, int row) { return 4 * (row - 1) + boat; }
+int dealOf(int boat, int row) { return BoatCount * (row - 1) + boat; }
 
 }  // namespace
 
 ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, const OneBased<std::string, 4>& seatCaptions)
 {
-    static const char* const captionPrefix[] = {"S : ", "W : ", "N : ", "E : "};
     ResultsTexts r;
     r.SessionTotals.fill(0);
     for (int boat = 1; boat <= BoatCount; ++boat) {
-        for (int c = 1; c <= 4; ++c) {
+        for (int c = 1; c <= SeatCount; ++c) {
             Integer sum = 0;
             for (int row = 1; row <= BoatRows; ++row) {
                 const Integer score = scores[dealOf(boat, row)][c];
@@ -39,8 +38,9 @@ ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, cons
             r.SessionTotals[c] = add32(r.SessionTotals[c], sum);
         }
         for (int row = 1; row <= BoatRows; ++row) r.BoatGames[boat][row] = deals[dealOf(boat, row)].SelectedGame;
-        r.BoatCaptions[boat] = captionPrefix[boat - 1] + seatCaptions[boat];
+        // Boats 1..4 are the seats in seat order, named by their letters.
+        r.BoatCaptions[boat] = std::string(SeatNameOf(boat).letter) + " : " + seatCaptions[boat];
     }
-    for (int c = 1; c <= 4; ++c) r.SessionTotalTexts[c] = FormatScore(r.SessionTotals[c]);
+    for (int c = 1; c <= SeatCount; ++c) r.SessionTotalTexts[c] = FormatScore(r.SessionTotals[c]);
     return r;
 }

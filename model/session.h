@@ -4,21 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "base/cards.h"
 #include "base/one_based.h"
 
 using Byte = std::uint8_t;
 using Integer = std::int32_t;
 
 constexpr int DealCount = 28;
-constexpr int SeatCount = 4;
 constexpr int HandSize = 13;
 constexpr int PlayRowCount = 50;
 constexpr int PairCount = 6;
 constexpr int ContractCount = 7;
 constexpr Byte EndOfPlays = 99;
-
-// Seats in the direction of play.
-constexpr int South = 1, West = 2, North = 3, East = 4;
 
 using Hand = OneBased<Byte, HandSize>;
 using PlayRow = OneBased<Byte, SeatCount>;
@@ -42,11 +39,11 @@ struct OneDeal {
     Byte DealNumber = 0;
     std::string Dealer;                // "S", "W", "N" or "E" as the file writes it
     std::string SelectedGame;
-    OneBased<std::string, 4> Bidding;  // player 1..4, the dealer last
+    OneBased<std::string, PlayerCount> Bidding;  // player 1..4, the dealer last
     Hand NorthHand, SouthHand, WestHand, EastHand;  // display order
     PlayTable Plays;                   // dealer-first columns
-    OneBased<Integer, 4> DealScore;    // dealer-first columns
-    OneBased<Integer, 4> RunningScore; // dealer-first columns
+    OneBased<Integer, SeatCount> DealScore;    // dealer-first columns
+    OneBased<Integer, SeatCount> RunningScore; // dealer-first columns
 
     bool operator==(const OneDeal&) const = default;
 };

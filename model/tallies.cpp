@@ -15,9 +15,6 @@ namespace {
 using HeartsTable = decltype(Viewer::TakenHearts);
 using Strip = OneBased<Element*, HandSize>;
 
-constexpr std::array<int, 4> Queens = {11, 24, 37, 50};
-constexpr int FirstHeart = 27, LastHeart = 39;
-constexpr int KingOfHearts = 38, AceOfHearts = 39;
 constexpr int AceOfHeartsBonus = 2;  // the ace of hearts counts three
 constexpr int LastButOneTrick = 12, LastTrick = 13;
 
@@ -25,9 +22,6 @@ constexpr std::string_view KingTaken = "K";
 constexpr std::string_view LastButOneTaken = "-2";
 constexpr std::string_view LastTaken = "-1";
 constexpr std::string_view BothLastTaken = "Both";
-
-bool IsHeart(int card) { return card >= FirstHeart && card <= LastHeart; }
-bool IsQueen(int card) { return std::find(Queens.begin(), Queens.end(), card) != Queens.end(); }
 
 bool TrickHolds(const Viewer& v, int card)
 {

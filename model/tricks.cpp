@@ -10,26 +10,20 @@
 
 namespace {
 
-// Suits in CardCode order: 1..13 clubs, 14..26 diamonds, 27..39 hearts, 40..52 spades.
-constexpr std::string_view TrumpLetters = "CDHS";
 constexpr int TrumpBonus = 100;  // a trump outranks every card of the led suit
 
-// Suit 1..4 of a card, 0 for a cell that is no card.
-int SuitOf(int card) { return IsCard(card) ? (card - 1) / 13 + 1 : 0; }
-
-// The suit that "Trumps S", "Trumps H", "Trumps D" or "Trumps C" names; 0 for
-// every other contract, "Trumps" without a suit letter included.
+// The suit that "Trumps S", "Trumps H", "Trumps D" or "Trumps C" names;
+// NoSuit for every other contract, "Trumps" without a suit letter included.
 int TrumpSuitOf(const std::string& game)
 {
     constexpr size_t letterAt = contract::Trumps.size() + 1;
-    if (game.size() <= letterAt || !game.starts_with(contract::Trumps) || game[letterAt - 1] != ' ') return 0;
-    const size_t suit = TrumpLetters.find(game[letterAt]);
-    return suit == std::string_view::npos ? 0 : static_cast<int>(suit) + 1;
+    if (game.size() <= letterAt || !game.starts_with(contract::Trumps) || game[letterAt - 1] != ' ') return NoSuit;
+    return SuitOfLetter(game[letterAt]);
 }
 
 int TrickValue(int card, int ledSuit, int trumpSuit)
 {
-    if (SuitOf(card) == 0) return 0;
+    if (!IsCard(card)) return 0;
     if (SuitOf(card) == trumpSuit) return card + TrumpBonus;
     return SuitOf(card) == ledSuit ? card : 0;
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "base/cards.h"
 #include "platform/qt_platform.h"
 
 namespace Platform {
@@ -109,7 +110,7 @@ const QPixmap& CardPixmap(int picture)
 {
     static const std::array<QPixmap, picture::Back + 1> pixmaps = [] {
         std::array<QPixmap, picture::Back + 1> all;
-        for (int c = 1; c <= 52; ++c) all[c] = LayoutPicture(QString(":/pictures/card%1.jpg").arg(c, 2, 10, QChar('0')));
+        for (int c = 1; c <= CardCount; ++c) all[c] = LayoutPicture(QString(":/pictures/card%1.jpg").arg(c, 2, 10, QChar('0')));
         all[picture::Back] = LayoutPicture(":/pictures/back.jpg");
         return all;
     }();

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "windows/about_window.h"
+#include "base/cards.h"
 #include "base/element.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
@@ -123,7 +124,7 @@ std::string flags(bool visible, bool enabled)
 std::string pictureText(const QWidget* w)
 {
     const int p = w->property("picture").toInt();
-    if (p >= 1 && p <= 52) return std::to_string(p);
+    if (IsCard(p)) return std::to_string(p);
     if (p == picture::Back) return "back";
     if (p == picture::Design) return "design";
     return "none";
