@@ -45,6 +45,11 @@ bool IsTextLabel(const QWidget* w)
     return qobject_cast<const QLabel*>(w) && !IsPanel(w) && !IsPictureElement(w);
 }
 
+void ShowTextsAsWritten(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
 void SizeLabelsToCaptions(QWidget* window)
 {
     for (QLabel* label : window->findChildren<QLabel*>())

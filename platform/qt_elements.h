@@ -23,6 +23,10 @@ const QPixmap& CardPixmap(int picture);
 
 bool IsPanel(const QWidget* widget);
 bool IsTextLabel(const QWidget* widget);
+// Every label of the window and of the windows it owns shows its text as
+// written: nothing RZT shows is markup, and a file's text that looks like it
+// must neither load pictures nor lay out tables.
+void ShowTextsAsWritten(QWidget* window);
 // Labels size themselves to their caption, as designed.
 void SizeLabelsToCaptions(QWidget* window);
 bool IsPictureElement(const QWidget* widget);

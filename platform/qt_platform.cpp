@@ -22,12 +22,19 @@ Hooks& hooks()
 
 void ShowErrorBox(const std::string& message)
 {
-    const std::string text = ErrorBoxText(message);
-    if (hooks().errorBox) return hooks().errorBox(text);
+    if (hooks().errorBox) return hooks().errorBox(ErrorBoxText(message));
+    MakeErrorBox(message)->exec();
+}
+
+std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& message)
+{
     const std::string title = ErrorBoxTitle(QCoreApplication::applicationFilePath().toStdString());
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromStdString(title), QString(),
+                                             QMessageBox::Ok, QApplication::activeWindow());
+    // The message may quote a file's text: set the format before the text.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromStdString(ErrorBoxText(message)));
+    return box;
 }
 
 void Beep()

@@ -3,12 +3,14 @@
 // the file-open dialog and the pictures of the layouts. Tests replace the
 // interactive ones through Platform::hooks.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <QPixmap>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace Platform {
@@ -22,6 +24,8 @@ struct Hooks {
 Hooks& hooks();
 
 void ShowErrorBox(const std::string& message);
+// The standard error box for a message, not yet shown; its text is plain.
+std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& message);
 void Beep();
 std::optional<std::string> RunOpenDialog(QWidget* parent, const std::string& folder);
 

@@ -39,6 +39,7 @@ std::unique_ptr<TForm1> CreateWindows(Viewer& viewer)
     Q_INIT_RESOURCE(layouts);
     Platform::LoadTahoma();
     auto form = std::make_unique<TForm1>(viewer);
+    Platform::ShowTextsAsWritten(form.get());
     form->show();
     return form;
 }
