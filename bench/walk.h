@@ -108,7 +108,7 @@ template <typename Take>
 void StepToLastTrick(const Viewer& v, Take&& take)
 {
     auto playsAllTricks = [](const OneDeal& d) {
-        return !d.SelectedGame.starts_with(contract::DominoesMode) && d.Plays[TrickCount][1] != EndOfPlays;
+        return !IsDominoesMode(d.SelectedGame) && d.Plays[TrickCount][1] != EndOfPlays;
     };
     while (!playsAllTricks(v.Deals[v.CurrentDeal])) {
         if (!v.Form1.Button1.enabled) throw std::runtime_error("no deal of the session plays all 13 tricks");

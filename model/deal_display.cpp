@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/contracts.h"
 #include "model/deal_display.h"
 #include "model/replay_steps.h"
 #include "model/text.h"
@@ -18,35 +19,7 @@ constexpr std::array<std::string_view, 4> ColumnLetterPanels = {"Panel68", "Pane
 constexpr std::array<std::string_view, 4> BiddingTextLabels = {"Label1", "Label3", "Label5", "Label6"};  // players 1..4
 constexpr std::array<std::string_view, 3> OwedDoublesLabels = {"Label49", "Label50", "Label51"};  // players 1..3
 
-
-// How the bookkeeping recognises the contract in SelectedGame; the first
-// test that holds gives its index g (1..7) and its games-left label.
-struct ContractTest {
-    std::string_view text;
-    bool wholeText;  // else the game only has to begin with text
-    std::string_view gamesLeftLabel;
-};
-constexpr std::array<ContractTest, ContractCount> ContractTests = {{
-    {contract::NoLastTwo, true, "LLastTwo"},
-    {contract::NoHearts, true, "lHearts"},
-    {contract::Talvo, true, "LTalvo"},
-    {contract::NoQueens, true, "LQueens"},
-    {contract::Misere, true, "LMieser"},
-    {contract::Trumps, false, "LTrumps"},
-    {contract::Dominoes, false, "LDominoes"},  // the mode test asks only for contract::DominoesMode
-}};
-
 bool isDeal(int n) { return n >= 1 && n <= DealCount; }
-
-// Contract index g of a game text, 0 when no test holds.
-int ContractIndex(const std::string& game)
-{
-    for (int g = 1; g <= ContractCount; ++g) {
-        const ContractTest& t = ContractTests[g - 1];
-        if (t.wholeText ? game == t.text : game.starts_with(t.text)) return g;
-    }
-    return 0;
-}
 
 // Whether a bidding line doubles the dealer: "Max", the dealer as the first
 // doubled seat, or as the second one right after "and " at columns 10..14.
@@ -119,7 +92,7 @@ void ShowDealer(Viewer& v, const OneDeal& deal)
 void ShowDealerRow(Viewer& v, const DealerStatus& row)
 {
     MainWindowState& f = v.Form1;
-    for (int g = 1; g <= ContractCount; ++g) f[ContractTests[g - 1].gamesLeftLabel].enabled = row.GameChosen[g] != 1;
+    for (int g = 1; g <= ContractCount; ++g) f[Contracts[g - 1].gamesLeftLabel].enabled = row.GameChosen[g] != 1;
     for (int k = 1; k <= 3; ++k) f[OwedDoublesLabels[k - 1]].caption = IntToStr(std::max(0, row.OpenDoubles[k]));
 }
 
@@ -144,7 +117,7 @@ void SetMode(Viewer& v, const OneDeal& deal, bool hasPlays)
     MainWindowState& f = v.Form1;
     for (int seat = 1; seat <= SeatCount; ++seat) f.TableFramePanels[seat]->visible = false;
     for (int c = 1; c <= CardCount; ++c) f.DominoesCardImages[c]->visible = false;
-    if (deal.SelectedGame.starts_with(contract::DominoesMode)) {
+    if (IsDominoesMode(deal.SelectedGame)) {
         f.Button3.enabled = false;
         f.Button4.enabled = hasPlays;
         f.Panel24.visible = true;

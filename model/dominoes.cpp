@@ -17,7 +17,7 @@ bool HasCellToShow(const Viewer& v)
 {
     if (!HasDealOnView(v) || !IsSeat(v.CurrentSeat)) return false;
     const OneDeal& deal = DealOnView(v);
-    return deal.SelectedGame.starts_with(contract::DominoesMode) && v.CardCounter >= 0
+    return IsDominoesMode(deal.SelectedGame) && v.CardCounter >= 0
         && v.CardCounter < PlayCellCount && Cell(deal, v.CardCounter + 1) != EndOfPlays;
 }
 

@@ -3,6 +3,7 @@
 // navigation share: the small steps more than one of them takes.
 #include <string_view>
 
+#include "model/contracts.h"
 #include "model/texts.h"
 #include "model/viewer.h"
 

@@ -133,10 +133,12 @@ void TallyLastTwo(Viewer& v, int w)
 // more) and TrickNumber.
 void TallyTrick(Viewer& v, int winner)
 {
-    const std::string& game = DealOnView(v).SelectedGame;
-    if (game == contract::Misere || game.starts_with(contract::Trumps)) TallyTrickWon(v, winner);
-    else if (game == contract::NoQueens) TallyQueens(v, winner);
-    else if (game == contract::NoHearts) TallyHearts(v, winner);
-    else if (game == contract::Talvo) TallyKing(v, winner);
-    else if (game == contract::NoLastTwo) TallyLastTwo(v, winner);
+    switch (TallyOf(DealOnView(v).SelectedGame)) {
+    case Tally::TricksWon: TallyTrickWon(v, winner); break;
+    case Tally::Queens: TallyQueens(v, winner); break;
+    case Tally::Hearts: TallyHearts(v, winner); break;
+    case Tally::KingOfHearts: TallyKing(v, winner); break;
+    case Tally::LastTwo: TallyLastTwo(v, winner); break;
+    case Tally::None: break;
+    }
 }

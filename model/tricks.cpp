@@ -12,15 +12,6 @@ namespace {
 
 constexpr int TrumpBonus = 100;  // a trump outranks every card of the led suit
 
-// The suit that "Trumps S", "Trumps H", "Trumps D" or "Trumps C" names;
-// NoSuit for every other contract, "Trumps" without a suit letter included.
-int TrumpSuitOf(const std::string& game)
-{
-    constexpr size_t letterAt = contract::Trumps.size() + 1;
-    if (game.size() <= letterAt || !game.starts_with(contract::Trumps) || game[letterAt - 1] != ' ') return NoSuit;
-    return SuitOfLetter(game[letterAt]);
-}
-
 int TrickValue(int card, int ledSuit, int trumpSuit)
 {
     if (!IsCard(card)) return 0;

@@ -24,6 +24,7 @@ TEST(TrickPlay, WinnerByLedSuitAndTrumps)
         {"No Hearts", {20, 26, 39, 52}, West},  // no trumps: highest of the led suit
         {"Trumps", {45, 27, 39, 50}, East},     // no suit letter, no trumps
         {"Trumps h", {45, 27, 39, 50}, East},   // the letter is case-sensitive
+        {"Trumps-H", {45, 27, 39, 50}, East},   // the letter follows a blank
     };
     for (const WinnerCase& c : cases) {
         SCOPED_TRACE(std::string(c.game) + " winner " + std::to_string(c.winner));
