@@ -14,8 +14,6 @@ constexpr Rgb Red = 0xFF0000;
 constexpr Rgb Navy = 0x000080;
 constexpr Rgb Yellow = 0xFFFF00;
 constexpr Rgb Fuchsia = 0xFF00FF;
-constexpr Rgb Green = 0x008000;
-constexpr Rgb SkyBlue = 0xA6CAF0;
 }  // namespace colour
 
 // What a picture element shows: a card face (its CardCode), the back,

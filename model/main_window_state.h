@@ -19,7 +19,6 @@ public:
     MainWindowState& operator=(const MainWindowState&) = delete;
 
     Element& operator[](std::string_view name);  // throws for a name it does not hold
-    bool has(std::string_view name) const { return elements_.find(name) != elements_.end(); }
     void forEach(const std::function<void(const std::string&, Element&)>& visit);
 
     // Control tables.

@@ -129,8 +129,7 @@ void TallyLastTwo(Viewer& v, int w)
 
 }  // namespace
 
-// Reads the trick just laid from TrickCards (seat order, trumps carrying 100
-// more) and TrickNumber.
+// Reads the trick just laid from TrickCards (seat order) and TrickNumber.
 void TallyTrick(Viewer& v, int winner)
 {
     switch (TallyOf(DealOnView(v).SelectedGame)) {

@@ -32,13 +32,6 @@ int TrickWinner(const Viewer& v, int trumpSuit)
     return winner;
 }
 
-// Trumps carry the bonus in the trick cards handed to the tally.
-void MarkTrumps(Viewer& v, int trumpSuit)
-{
-    for (int s = 1; s <= SeatCount; ++s)
-        if (SuitOf(v.TrickCards[s]) == trumpSuit) v.TrickCards[s] += TrumpBonus;
-}
-
 void ColourFrames(Viewer& v, Rgb colour)
 {
     for (int s = 1; s <= SeatCount; ++s) v.Form1.TableFramePanels[s]->color = colour;
@@ -122,7 +115,6 @@ void PlayTrick(Viewer& v)
     }
     const int trumpSuit = TrumpSuitOf(deal.SelectedGame);
     const int winner = TrickWinner(v, trumpSuit);
-    MarkTrumps(v, trumpSuit);
     f.TableFramePanels[v.Leader]->color = colour::Red;
     f.TableFramePanels[winner]->color = colour::Navy;
     v.Leader = winner;

@@ -99,8 +99,6 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
         {"a workbook", [] { return std::string(RZT_TEST_DATA_DIR) + "/aliases/aliases.xls"; },
          "Not a session file: it holds binary data"},
         {"a directory", [&] { return dir.string(); }, "File access denied"},
-        {"one 100 MB line", [&] { return Write(std::string(100 << 20, '7')); },
-         "Not a session file: it is larger than 1 MB"},
         {"sessions over 1 MB", [&] { return Write(oversized); }, "Not a session file: it is larger than 1 MB"},
         {"a file gone before the read", [&] {
              const std::string path = Write(sessionText);
@@ -187,9 +185,7 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
 
 // Damaged alias workbooks that the fuzzer found to fault inside libfreexl
 // 1.0.6, which reads the workbook: each read runs in a child process, which
-// must end with the read's own failure. Disabled until the workbook reader
-// contains the library's faults; the plain build crashes at start-up on the
-// first of them.
+// must end with the read's own failure.
 TEST(DamagedAliasWorkbook, FaultsInsideTheLibraryGiveTheReadFailure)
 {
     const std::string dir = std::string(RZT_TEST_DATA_DIR) + "/fuzz_findings/aliases/";

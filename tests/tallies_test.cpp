@@ -56,6 +56,23 @@ TEST(Tallies, QueensInSeatOrder)
     EXPECT_EQ(Count(r, West), "hidden");
 }
 
+// Values that are no card never count as one: 180, 194 and 195 lie a
+// byte's wrap-around away from a queen, the king and the ace of hearts.
+TEST(Tallies, StrayCellsCountAsNothing)
+{
+    const std::pair<const char*, Row> cases[] = {
+        {"No Queens", {13, 180, 2, 3}}, {"Talvo", {13, 194, 2, 3}}, {"No Hearts", {13, 195, 2, 3}}};
+    for (const auto& [game, row] : cases) {
+        SCOPED_TRACE(game);
+        Replay r;
+        r.SetDeal(1, "S", game, {row});
+        r.Load();
+        r.NextTricks(1);
+        EXPECT_EQ(r.v.TrickNumber, 1);
+        for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(Count(r, s), "hidden") << s;
+    }
+}
+
 TEST(Tallies, HeartsHighestFirstWithTheAceCountingThree)
 {
     Replay r;
