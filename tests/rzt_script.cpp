@@ -1,19 +1,26 @@
 // rzt-script: runs the real windows offscreen and reads commands from
 // standard input, one per line, printing what the golden tests compare.
-//   load PATH | cancel | click NAME | activate NAME | close NAME
+//   load PATH | cancel | click NAME [xN] | activate NAME | close NAME
 //   dump NAME... (ranges Image26..Image14, WINDOW.NAME) | dump-all WINDOW
 //   geometry on|off: elements' rects in dumps (off by default; a window's
 //     rect is always printed). Text labels size themselves to their caption,
 //     so rects belong only in the layout goldens, which run with Tahoma.
+// A picture element is dumped as the artwork its pixels match, never as what
+// it was told to show. Commands run one a turn of the event loop, so a script
+// of any length runs in constant stack.
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -26,7 +33,6 @@
 
 #include "windows/about_window.h"
 #include "base/cards.h"
-#include "base/element.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
 #include "platform/qt_elements.h"
@@ -121,13 +127,48 @@ std::string flags(bool visible, bool enabled)
     return std::string(" visible=") + (visible ? "1" : "0") + " enabled=" + (enabled ? "1" : "0");
 }
 
+// The layouts' artwork, decoded by Qt's own JPEG reader from the files as
+// named, apart from the program's decoding and its card-to-picture mapping:
+// a picture element is known by the pixels it holds, so a card shown in the
+// wrong place or a wrong picture for a card is seen.
+struct Artwork {
+    QImage image;
+    std::string name;  // as dumped: 1..52, back, design
+};
+
+QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_RGB888); }
+
+const std::vector<Artwork>& artwork()
+{
+    static const std::vector<Artwork> all = [] {
+        std::vector<Artwork> pictures;
+        const auto add = [&](const QString& file, const std::string& name) {
+            const QImage image(":/pictures/" + file);
+            if (image.isNull()) throw std::runtime_error("cannot decode the artwork " + file.toStdString());
+            pictures.push_back({comparable(image), name});
+        };
+        for (int card = 1; card <= CardCount; ++card)
+            add(QString("card%1.jpg").arg(card, 2, 10, QChar('0')), std::to_string(card));
+        add("back.jpg", "back");
+        add("king_of_hearts.jpg", "design");
+        return pictures;
+    }();
+    return all;
+}
+
 std::string pictureText(const QWidget* w)
 {
-    const int p = w->property("picture").toInt();
-    if (IsCard(p)) return std::to_string(p);
-    if (p == picture::Back) return "back";
-    if (p == picture::Design) return "design";
-    return "none";
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const QPixmap shown = label ? label->pixmap() : QPixmap();
+    if (shown.isNull()) return "none";
+    // Copies of one pixmap share its key: each distinct picture is compared once.
+    static std::map<qint64, std::string> known;
+    if (auto it = known.find(shown.cacheKey()); it != known.end()) return it->second;
+    const QImage pixels = comparable(shown.toImage());
+    std::string name = "unknown";
+    for (const Artwork& picture : artwork())
+        if (picture.image == pixels) name = picture.name;
+    return known[shown.cacheKey()] = name;
 }
 
 std::string describeWidget(QWidget* w)
@@ -214,6 +255,23 @@ void click(const QString& name)
     else if (auto* button = qobject_cast<QPushButton*>(target)) button->click();
 }
 
+// "click NAME xN" clicks N times, each click a command of its own: the rest
+// of the repeat goes back to the front of the queue.
+void clickRepeatedly(const QString& words)
+{
+    static const QRegularExpression repeat("^(\\S+)\\s+x(\\d+)$");
+    const auto m = repeat.match(words);
+    if (!m.hasMatch()) return click(words);
+    bool ok = false;
+    const int times = m.captured(2).toInt(&ok);
+    if (!ok) {
+        std::cout << "unknown command click " << words.toStdString() << '\n';
+        return;
+    }
+    if (times > 1) commands.push_front("click " + m.captured(1).toStdString() + " x" + std::to_string(times - 1));
+    if (times > 0) click(m.captured(1));
+}
+
 void run(const std::string& line)
 {
     const QString text = QString::fromStdString(line).trimmed();
@@ -224,7 +282,7 @@ void run(const std::string& line)
         dialogAnswer = verb == "load" ? std::optional<std::string>(rest.toStdString()) : std::nullopt;
         if (!blockedByModalWindow(form1->ui.LoadFile1)) form1->ui.LoadFile1->trigger();
     } else if (verb == "click") {
-        click(rest);
+        clickRepeatedly(rest);
     } else if (verb == "activate") {
         if (QWidget* window = windowNamed(rest)) {
             window->raise();
