@@ -164,11 +164,11 @@ void ShowDeal(Viewer& v, int n)
     v.HandCards[West] = deal.WestHand;
     v.HandCards[North] = deal.NorthHand;
     v.HandCards[East] = deal.EastHand;
-    f.Label12.caption = deal.SelectedGame;
+    f.Label12.caption = DisplayText(deal.SelectedGame, v.SessionEncoding);
     // Before any deal has named a dealer there is no row to show.
     if (IsSeat(v.CurrentSeat)) ShowDealerRow(v, v.DealerTable[v.CurrentSeat]);
     ApplyDealMarks(v, n);
-    for (int k = 1; k <= PlayerCount; ++k) f[BiddingTextLabels[k - 1]].caption = ParseDoubles(v, deal.Bidding[k], k);
+    for (int k = 1; k <= PlayerCount; ++k) f[BiddingTextLabels[k - 1]].caption = DisplayText(ParseDoubles(v, deal.Bidding[k], k), v.SessionEncoding);
     ShowScores(v, n, hasPlays);
     SetMode(v, deal, hasPlays);
 }

@@ -88,14 +88,26 @@ public:
     }
     // The 1-based number of the line read last.
     int LineNumber() const { return lineNumber_; }
+    // The file's encoding as the lines read so far tell it.
+    TextEncoding Encoding() const { return encoding_.Encoding(); }
 
 private:
+    std::string_view Read();
+
     std::string text_;
     size_t pos_ = 0;
     int lineNumber_ = 0;
+    EncodingGuess encoding_;
 };
 
 std::string_view LineSource::Next()
+{
+    const std::string_view line = Read();
+    encoding_.Read(line);
+    return line;
+}
+
+std::string_view LineSource::Read()
 {
     ++lineNumber_;
     if (pos_ >= text_.size()) return {};
@@ -244,6 +256,7 @@ struct LoadedSession {
     SessionAttributes header;
     DealList deals;
     bool anyCard = false;  // some play cell held a card
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
 // ---- Putting the session on view ----
@@ -280,14 +293,15 @@ void ResetDealerTable(DealerList& table)
 void ShowSessionTexts(Viewer& v)
 {
     MainWindowState& f = v.Form1;
+    auto shown = [&](const std::string& fileText) { return DisplayText(fileText, v.SessionEncoding); };
     f.Label2.visible = true;
-    f.Label2.caption = v.Session.EventDate;
+    f.Label2.caption = shown(v.Session.EventDate);
     for (Element* label : {&f.Label4, &f.Label11, &f.Label12, &f.Label1, &f.Label3, &f.Label5, &f.Label6})
         label->visible = true;
-    f.LNorth.caption = v.AliasOf(v.Session.NorthName);
-    f.LSouth.caption = v.AliasOf(v.Session.SouthName);
-    f.LWest.caption = v.AliasOf(v.Session.WestName);
-    f.LEast.caption = v.AliasOf(v.Session.EastName);
+    f.LNorth.caption = v.AliasOf(shown(v.Session.NorthName));
+    f.LSouth.caption = v.AliasOf(shown(v.Session.SouthName));
+    f.LWest.caption = v.AliasOf(shown(v.Session.WestName));
+    f.LEast.caption = v.AliasOf(shown(v.Session.EastName));
 }
 
 // Replaces the viewer's session by the one read and shows its deal 1.
@@ -296,6 +310,7 @@ void PutOnView(Viewer& v, LoadedSession&& loaded)
     ResetDealerTable(v.DealerTable);
     v.Session = std::move(loaded.header);
     v.Deals = std::move(loaded.deals);
+    v.SessionEncoding = loaded.encoding;
     // Re-Deal once any session has had a card to replay; nothing disables it.
     if (loaded.anyCard) v.Form1.Button7.enabled = true;
     ShowSessionTexts(v);
@@ -319,7 +334,13 @@ void LoadSessionText(Viewer& v, std::string text)
     LineSource lines(std::move(text));
     // Header fields whose lines are missing keep the values they had.
     LoadedSession loaded{v.Session, {}, false};
-    for (int i = 0; i < HeaderLineCount; ++i) ReadHeaderLine(lines.Next(), loaded.header);
-    for (int d = 1; d <= DealCount; ++d) ReadDeal(lines, d, loaded.deals[d], loaded.anyCard);
+    try {
+        for (int i = 0; i < HeaderLineCount; ++i) ReadHeaderLine(lines.Next(), loaded.header);
+        for (int d = 1; d <= DealCount; ++d) ReadDeal(lines, d, loaded.deals[d], loaded.anyCard);
+    } catch (const RztError& e) {
+        // The message may quote the file's text; the rest of it is ASCII.
+        throw RztError(DisplayText(e.what(), lines.Encoding()));
+    }
+    loaded.encoding = lines.Encoding();
     PutOnView(v, std::move(loaded));
 }

@@ -22,7 +22,8 @@ int dealOf(int boat, int row) { return BoatCount * (row - 1) + boat; }
 
 }  // namespace
 
-ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, const OneBased<std::string, 4>& seatCaptions)
+ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, const OneBased<std::string, 4>& seatCaptions,
+                            TextEncoding encoding)
 {
     ResultsTexts r;
     r.SessionTotals.fill(0);
@@ -37,7 +38,7 @@ ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, cons
             r.BoatTotals[boat][c] = FormatScore(sum);
             r.SessionTotals[c] = add32(r.SessionTotals[c], sum);
         }
-        for (int row = 1; row <= BoatRows; ++row) r.BoatGames[boat][row] = deals[dealOf(boat, row)].SelectedGame;
+        for (int row = 1; row <= BoatRows; ++row) r.BoatGames[boat][row] = DisplayText(deals[dealOf(boat, row)].SelectedGame, encoding);
         // Boats 1..4 are the seats in seat order, named by their letters.
         r.BoatCaptions[boat] = std::string(SeatNameOf(boat).letter) + " : " + seatCaptions[boat];
     }

@@ -4,6 +4,7 @@
 
 #include "base/one_based.h"
 #include "model/session.h"
+#include "model/text.h"
 
 constexpr int BoatCount = 4;
 constexpr int BoatRows = 7;
@@ -17,8 +18,10 @@ struct ResultsTexts {
     OneBased<Integer, 4> SessionTotals;
 };
 
-// seatCaptions: the main window's LSouth, LWest, LNorth, LEast as shown now.
-ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, const OneBased<std::string, 4>& seatCaptions);
+// seatCaptions: the main window's LSouth, LWest, LNorth, LEast as shown now;
+// encoding: how the deals' texts are shown.
+ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, const OneBased<std::string, 4>& seatCaptions,
+                            TextEncoding encoding);
 
 // "%11d": the signed value right-aligned in 11 characters.
 std::string FormatScore(Integer value);

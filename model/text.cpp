@@ -42,7 +42,7 @@ int digitValue(char c, int base)
 
 Integer StrToInt(std::string_view text)
 {
-    auto fail = [&]() -> Integer { throw RztError("'" + std::string(text) + "' is not a valid integer value"); };
+    auto fail = [&]() -> Integer { throw RztError("'" + QuotedText(text) + "' is not a valid integer value"); };
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
@@ -70,3 +70,102 @@ Integer StrToInt(std::string_view text)
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+namespace {
+
+// Windows-1252's characters 0x80-0x9F; the five bytes it leaves unassigned
+// stand for the C1 controls of the same code, as Latin-1's do.
+constexpr char32_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t Replacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    auto byte = [&](unsigned value) { out += static_cast<char>(value); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xE0 | (c >> 12));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the well-formed UTF-8 sequence at text[at], 0 when there is
+// none: no overlong forms, no surrogates, nothing above U+10FFFF.
+size_t Utf8Length(std::string_view text, size_t at)
+{
+    auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    auto inRange = [](unsigned b, unsigned low, unsigned high) { return b >= low && b <= high; };
+    const unsigned first = byte(0);
+    if (first < 0x80) return 1;
+    size_t length;
+    unsigned low = 0x80, high = 0xBF;  // the second byte's range
+    if (inRange(first, 0xC2, 0xDF)) length = 2;
+    else if (inRange(first, 0xE0, 0xEF)) length = 3, low = first == 0xE0 ? 0xA0 : 0x80, high = first == 0xED ? 0x9F : 0xBF;
+    else if (inRange(first, 0xF0, 0xF4)) length = 4, low = first == 0xF0 ? 0x90 : 0x80, high = first == 0xF4 ? 0x8F : 0xBF;
+    else return 0;
+    if (!inRange(byte(1), low, high)) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (!inRange(byte(i), 0x80, 0xBF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+void EncodingGuess::Read(std::string_view line)
+{
+    for (size_t at = 0; validUtf8_ && at < line.size();) {
+        const size_t length = Utf8Length(line, at);
+        validUtf8_ = length > 0;
+        multiByte_ = multiByte_ || length > 1;
+        at += length;
+    }
+}
+
+TextEncoding EncodingGuess::Encoding() const
+{
+    return validUtf8_ && multiByte_ ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+std::string DisplayText(std::string_view bytes, TextEncoding encoding)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+            ++at;
+        } else if (encoding == TextEncoding::Windows1252) {
+            AppendUtf8(text, c < 0xA0 ? Windows1252High[c - 0x80] : c);
+            ++at;
+        } else if (const size_t length = Utf8Length(bytes, at)) {
+            text.append(bytes.substr(at, length));
+            at += length;
+        } else {
+            AppendUtf8(text, Replacement);
+            ++at;
+        }
+    }
+    return text;
+}
+
+std::string QuotedText(std::string_view text)
+{
+    constexpr size_t Readable = 60;
+    if (text.size() <= Readable) return std::string(text);
+    // Not through a UTF-8 character: back up to the start of the one cut
+    // (in Windows-1252 text this may only make the quote a little shorter).
+    constexpr size_t LongestContinuation = 3;
+    size_t cut = Readable;
+    auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    while (Readable - cut < LongestContinuation && continues(cut)) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Text conversions shared by the session reader and the alias lookup.
+// Text conversions shared by the session reader and the alias lookup, and
+// the one turn of a file's bytes into the text shown on screen.
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,28 @@ std::string Columns(std::string_view line, int first, int last);
 Integer StrToInt(std::string_view text);
 // Plain decimal text: a minus sign for negatives, no padding.
 std::string IntToStr(long long value);
+
+// How a session file's bytes are read as characters. Pure ASCII reads the
+// same either way.
+enum class TextEncoding { Windows1252, Utf8 };
+
+// Decides a file's encoding over the lines read so far: valid UTF-8
+// throughout with at least one multi-byte sequence is UTF-8 (newer tools
+// write it); anything else is Windows-1252, as older ones do.
+class EncodingGuess {
+public:
+    void Read(std::string_view line);
+    TextEncoding Encoding() const;
+
+private:
+    bool validUtf8_ = true;
+    bool multiByte_ = false;
+};
+
+// A file's bytes as the UTF-8 text shown on screen. Bytes that are no UTF-8
+// (a column cut through a character) show as U+FFFD.
+std::string DisplayText(std::string_view bytes, TextEncoding encoding);
+
+// A file's text as a message quotes it: a long text only up to a readable
+// length, with "..." after it.
+std::string QuotedText(std::string_view text);

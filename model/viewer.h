@@ -7,6 +7,7 @@
 
 #include "model/main_window_state.h"
 #include "model/session.h"
+#include "model/text.h"
 
 struct Viewer {
     // Session storage.
@@ -14,6 +15,8 @@ struct Viewer {
     DealList Deals;
     ScoreList ScoreTable;
     DealerList DealerTable;
+    // How the session's texts are shown: they are kept as the file's bytes.
+    TextEncoding SessionEncoding = TextEncoding::Windows1252;
 
     // Replay of the deal on view.
     Byte CurrentDeal = 0;
@@ -30,7 +33,7 @@ struct Viewer {
 
     // Sounds the platform's message beep; the Qt layer or a test sets it.
     std::function<void()> beep = [] {};
-    // The display form of a player's stored name (nickname lookup); the
-    // start-up sets it once the alias workbook is read.
+    // The display form of a player's name, given as display text (nickname
+    // lookup); the start-up sets it once the alias workbook is read.
     std::function<std::string(const std::string&)> AliasOf = [](const std::string& name) { return name; };
 };

@@ -57,7 +57,7 @@ void TFResults::FormActivate()
     seats[2] = v.Form1.LWest.caption;
     seats[3] = v.Form1.LNorth.caption;
     seats[4] = v.Form1.LEast.caption;
-    const ResultsTexts r = ComputeResults(v.ScoreTable, v.Deals, seats);
+    const ResultsTexts r = ComputeResults(v.ScoreTable, v.Deals, seats, v.SessionEncoding);
 
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
     // Like the platform's edit boxes, a cell shows the start of its text.
