@@ -210,15 +210,15 @@ PlayTable ReadPlayRows(LineSource& lines, std::string_view line, int deal, bool&
     return plays;
 }
 
-// Four integers from the left of the trimmed line, separated by one or more
-// blanks; whatever follows the fourth is not read. A missing number is the
-// empty text, which fails its conversion.
-OneBased<Integer, 4> ParseScoreLine(std::string_view line)
+// Four integers, one per seat, from the left of the trimmed line, separated
+// by one or more blanks; whatever follows the fourth is not read. A missing
+// number is the empty text, which fails its conversion.
+OneBased<Integer, SeatCount> ParseScoreLine(std::string_view line)
 {
     const std::string text = Trim(line);
     std::string_view rest = text;
-    OneBased<Integer, 4> numbers;
-    for (int k = 1; k <= 4; ++k) {
+    OneBased<Integer, SeatCount> numbers;
+    for (int k = 1; k <= SeatCount; ++k) {
         const size_t end = std::min(rest.find(' '), rest.size());
         numbers[k] = StrToInt(rest.substr(0, end));
         rest.remove_prefix(end);

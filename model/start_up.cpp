@@ -4,7 +4,7 @@ void FormCreate(Viewer& v)
 {
     MainWindowState& w = v.Form1;
     w.CardBackHolder.picture = picture::Back;
-    for (int c = 1; c <= 52; ++c) {
+    for (int c = 1; c <= CardCount; ++c) {
         w.CardFaceImages[c]->picture = c;
         w.DominoesCardImages[c]->picture = c;
     }
