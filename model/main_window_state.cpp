@@ -1,70 +1,54 @@
 #include "model/main_window_state.h"
 
 #include <string>
+#include <type_traits>
 
 #include "base/errors.h"
+#include "model/main_layout.h"
 
 namespace {
 
-std::string imageName(int number) { return "Image" + std::to_string(number); }
-
-// Fills row[1..13] with ImageFirst, ImageFirst+step, ... as the layout numbers them.
-template <typename Row>
-void fillImageRun(Row& row, int first, int step, const std::function<Element&(std::string_view)>& el)
+std::map<std::string, Element, std::less<>> DesignedWindow()
 {
-    for (int i = 1; i <= Row::size(); ++i) row[i] = &el(imageName(first + step * (i - 1)));
+    std::map<std::string, Element, std::less<>> elements;
+    for (const main_layout::DesignedElement& d : main_layout::Elements)
+        elements.emplace(std::string(d.name),
+                         Element{d.visible, d.enabled, std::string(d.caption), d.color, d.font, d.picture});
+    return elements;
 }
 
 }  // namespace
 
-Element& MainWindowState::el(std::string_view name)
+MainWindowState::MainWindowState() : elements_(DesignedWindow())
 {
-    auto it = elements_.find(name);
-    if (it == elements_.end()) it = elements_.emplace(std::string(name), Element{}).first;
-    return it->second;
+    auto fill = [this](auto& table, const auto& names) {
+        static_assert(std::extent_v<std::remove_cvref_t<decltype(names)>> == std::remove_cvref_t<decltype(table)>::size());
+        for (int i = 1; i <= table.size(); ++i) table[i] = &el(names[i - 1]);
+    };
+    fill(BiddingNameLabels, main_layout::BiddingNameLabels);
+    fill(DoublesPanels, main_layout::DoublesPanels);
+    fill(TableCardImages, main_layout::TableCardImages);
+    fill(TableFramePanels, main_layout::TableFramePanels);
+    fill(CardFaceImages, main_layout::CardFaceImages);
+    fill(DominoesCardImages, main_layout::DominoesCardImages);
+    fill(ScoreLabels, main_layout::ScoreLabels);
+    fill(TakenCountLabels, main_layout::TakenCountLabels);
+    for (int seat = 1; seat <= HandCardImages.size(); ++seat) {
+        fill(HandCardImages[seat], main_layout::HandCardImages[seat - 1]);
+        fill(TakenCardImages[seat], main_layout::TakenCardImages[seat - 1]);
+    }
 }
 
-Element& MainWindowState::operator[](std::string_view name)
+Element& MainWindowState::el(std::string_view name)
 {
     auto it = elements_.find(name);
     if (it == elements_.end()) throw RztError("no element named " + std::string(name));
     return it->second;
 }
 
+Element& MainWindowState::operator[](std::string_view name) { return el(name); }
+
 void MainWindowState::forEach(const std::function<void(const std::string&, Element&)>& visit)
 {
     for (auto& [name, element] : elements_) visit(name, element);
-}
-
-MainWindowState::MainWindowState()
-{
-    const std::function<Element&(std::string_view)> get = [this](std::string_view n) -> Element& { return el(n); };
-    auto fill = [&](auto& table, std::initializer_list<const char*> names) {
-        int i = 1;
-        for (const char* n : names) table[i++] = &el(n);
-    };
-
-    fill(BiddingNameLabels, {"Label10", "Label9", "Label8", "Label7"});
-    fill(DoublesPanels, {"Panel7", "Panel10", "Panel14", "Panel12", "Panel17", "Panel16"});
-    fill(TableCardImages, {"Image102", "Image103", "Image101", "Image104"});
-    fill(TableFramePanels, {"Panel80", "Panel91", "Panel90", "Panel92"});
-    fillImageRun(CardFaceImages, 201, 1, get);
-
-    // Clubs two .. ace run Image110 .. Image106, then Image100 .. Image93;
-    // the other suits run down without a gap from Image92.
-    const int clubs[13] = {110, 109, 108, 107, 106, 100, 99, 98, 97, 96, 95, 94, 93};
-    for (int c = 1; c <= 13; ++c) DominoesCardImages[c] = &el(imageName(clubs[c - 1]));
-    for (int c = 14; c <= 52; ++c) DominoesCardImages[c] = &el(imageName(92 - (c - 14)));
-
-    fillImageRun(HandCardImages[1], 26, -1, get);
-    fillImageRun(HandCardImages[2], 52, -1, get);
-    fillImageRun(HandCardImages[3], 13, -1, get);
-    fillImageRun(HandCardImages[4], 39, -1, get);
-
-    fill(ScoreLabels, {"Label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44", "Label45"});
-    fillImageRun(TakenCardImages[1], 124, 1, get);
-    fillImageRun(TakenCardImages[2], 137, 1, get);
-    fillImageRun(TakenCardImages[3], 163, 1, get);
-    fillImageRun(TakenCardImages[4], 111, 1, get);
-    fill(TakenCountLabels, {"Label14", "Label17", "Label18", "Label19"});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The main window as the logic sees it: one Element per designed element that
-// the logic touches, reached by designed name or through the control tables.
+// The main window as the logic sees it: one Element per designed element,
+// starting in its designed state, reached by designed name or through the
+// control tables.
 #include <functional>
 #include <map>
 #include <string>
@@ -11,14 +12,14 @@
 
 class MainWindowState {
     std::map<std::string, Element, std::less<>> elements_;
-    Element& el(std::string_view name);
+    Element& el(std::string_view name);  // throws for a name the layout does not hold
 
 public:
-    MainWindowState();  // fills the control tables in their designed order
+    MainWindowState();  // the designed window, its control tables in their designed order
     MainWindowState(const MainWindowState&) = delete;
     MainWindowState& operator=(const MainWindowState&) = delete;
 
-    Element& operator[](std::string_view name);  // throws for a name it does not hold
+    Element& operator[](std::string_view name);  // throws for a name the layout does not hold
     void forEach(const std::function<void(const std::string&, Element&)>& visit);
 
     // Control tables.

@@ -3,11 +3,6 @@
 void FormCreate(Viewer& v)
 {
     MainWindowState& w = v.Form1;
-    w.CardBackHolder.picture = picture::Back;
-    for (int c = 1; c <= CardCount; ++c) {
-        w.CardFaceImages[c]->picture = c;
-        w.DominoesCardImages[c]->picture = c;
-    }
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int slot = 1; slot <= HandSize; ++slot) w.HandCardImages[seat][slot]->picture = w.CardBackHolder.picture;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "model/viewer.h"
 
-// The pictures the main window's creation puts in place: each face holder
-// and Dominoes tile its card, the back holder the back, and every hand slot
-// a card back.
+// What the main window's creation does beyond its designed state: every hand
+// slot shows the card back.
 void FormCreate(Viewer& v);

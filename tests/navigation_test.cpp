@@ -110,12 +110,13 @@ TEST(Navigation, BookkeepingFollowsTheDealOnView)
 TEST(Navigation, NothingHappensBeforeADealIsOnView)
 {
     Replay r;
+    const auto window = SeenWindow(r.v);
     Button1Click(r.v, true);
     Button1Click(r.v, false);
     Button2Click(r.v);
     EXPECT_EQ(r.v.CurrentDeal, 0);
     EXPECT_EQ(r.beeps, 0);
-    EXPECT_EQ(r.v.Form1.Label4.caption, "");
+    EXPECT_EQ(SeenWindow(r.v), window);
     for (const DealerStatus& dealer : r.v.DealerTable) EXPECT_EQ(dealer.OpenDoubles[1], 0);
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <map>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "model/replay_steps.h"
 #include "model/start_up.h"
 #include "model/viewer.h"
+#include "print_element.h"
 
 using Row = std::array<int, SeatCount>;  // one play row, dealer first
 
@@ -137,12 +137,6 @@ inline void ExpectHandPacked(Replay& r, int seat)
         onView = onView || slot.visible;
         EXPECT_EQ(slot.visible ? slot.picture : 0, r.v.HandCards[seat][i]);
     }
-}
-
-inline void PrintTo(const Element& e, std::ostream* os)
-{
-    *os << "{visible=" << e.visible << " enabled=" << e.enabled << " caption=\"" << e.caption << "\" color=" << e.color
-        << " font=" << e.font << " picture=" << e.picture << "}";
 }
 
 // What the window shows: every element's own state, hidden ones reduced to

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Writes layouts/Form1.ui, the fixed layout of the main window.
+"""Writes layouts/Form1.ui, the fixed layout of the main window, and
+model/main_layout.h, the designed state of its elements and its control
+tables for the model.
 
-This script is the one place for the main window's coordinates: edit it and
-run it again rather than editing the .ui by hand. Coordinates are pixels of
+This script is the one place for the main window's names and coordinates:
+edit it and run it again rather than editing either file by hand. Coordinates are pixels of
 the client area (or of the panel an element lies in), x right, y down.
 Elements are written in z-order: a later sibling is drawn on top.
 """
 import pathlib
 import xml.etree.ElementTree as ET
 
-OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "layouts" / "Form1.ui"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUTPUT = ROOT / "layouts" / "Form1.ui"
+HEADER = ROOT / "model" / "main_layout.h"
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 1004, 675
 MENU_BAR_HEIGHT = 21  # platform-dependent; the code fixes the window size
@@ -21,6 +25,14 @@ NAVY = (0, 0, 128)
 SKY_BLUE = (166, 202, 240)
 
 FONT_FAMILY = "Tahoma"
+
+# The colours an element shows where neither it nor a panel it lies in sets
+# one: the platform palette's window face and text.
+PLATFORM_FACE = (0xEF, 0xEF, 0xEF)
+PLATFORM_TEXT = (0, 0, 0)
+
+# What a picture element shows: a card face 1..52, or these.
+NO_PICTURE, CARD_BACK = 0, 53
 
 # Size of a text in Tahoma bold, by point size: rough pixels per capital and
 # per other character, and the label height. Used only where the design gives
@@ -153,9 +165,15 @@ def captioned_panel(parent, name, x, y, w, h, text, colour):
     return node
 
 
+# The picture each picture element shows by design, by name; the .ui holds
+# none, as the program decodes the pictures itself at creation.
+DESIGNED_PICTURES = {}
+
+
 def picture(parent, name, x, y, w=CARD_WIDTH, h=CARD_HEIGHT, stretch=False,
-            visible=True):
+            visible=True, shows=NO_PICTURE):
     node = widget(parent, "QLabel", name, x, y, w, h)
+    DESIGNED_PICTURES[name] = shows
     if stretch:
         bool_prop(node, "scaledContents", True)
     state(node, visible, True)
@@ -180,11 +198,18 @@ def cell(parent, panel_name, x, y, w, h, label_name, text, colour, size=8,
 
 # --- the areas of the window -----------------------------------------------
 
+BACK_HOLDER = "Image1000"
+
+
+def face_holder(card):
+    return f"Image{200 + card}"
+
+
 def card_face_holders(client):
     """Hidden holders of the 52 face pictures and the card back."""
     for c in range(1, 53):
-        picture(client, f"Image{200 + c}", 0, 0, visible=False)
-    picture(client, "Image1000", 0, 0, visible=False)
+        picture(client, face_holder(c), 0, 0, visible=False, shows=c)
+    picture(client, BACK_HOLDER, 0, 0, visible=False, shows=CARD_BACK)
 
 
 def headers_area(client):
@@ -205,6 +230,11 @@ def dominoes_element(suit, rank):
     return f"Image{93 - 13 * (suit - 1) - rank}"
 
 
+def card_code(suit, rank):
+    """The card's number 1..52: clubs two is 1, spades ace 52."""
+    return 13 * suit + rank
+
+
 DOMINOES_ROWS = (("Spades", 3, 5), ("Hearts", 2, 45), ("Clubs", 0, 85),
                  ("Diamonds", 1, 125))
 
@@ -217,7 +247,7 @@ def dominoes_area(client):
         for k in range(1, CARDS_PER_HAND + 1):  # ace at the left
             picture(row, dominoes_element(suit, 14 - k),
                     2 + STRIP_STEP * (k - 1), 0, h=STRIP_CARD_HEIGHT,
-                    visible=False)
+                    visible=False, shows=card_code(suit, 14 - k))
 
 
 GAMES_LEFT_CELLS = (
@@ -245,6 +275,9 @@ MATRIX = (("Panel5", "Panel4", "Panel8", "Panel3"),
 COLUMN_LETTERS = (("Panel68", "W"), ("Panel69", "N"), ("Panel67", "E"),
                   ("Panel66", "S"))
 MATRIX_LEFT, MATRIX_CELL = 214, 21
+# The pairs of bidding rows, in the order the doubles count them; each pair's
+# panel is the one below the diagonal.
+PAIRS = ((0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3))
 
 
 def bidding_area(client):
@@ -353,6 +386,8 @@ def table_area(client):
 SCORE_COLUMNS = ((1, 73), (75, 74), (150, 74), (225, 72))
 SEATS = ("South", "West", "North", "East")
 ROW_WIDTH = 296
+DEAL_SCORE_LABELS = range(38, 42)     # by seat, as SEATS
+RUNNING_SCORE_LABELS = range(42, 46)
 
 
 def running_score_area(client):
@@ -361,11 +396,11 @@ def running_score_area(client):
          "LabelScoresCaption", "Scores", NAVY)
     cell(box, "PanelDealScoreCaption", 1, 22, ROW_WIDTH, CELL_HEIGHT,
          "Label16", "Deal   Score", NAVY)
-    score_block(box, "Deal", 43, range(38, 42))
+    score_block(box, "Deal", 43, DEAL_SCORE_LABELS)
     frame(box, "PanelScoreSpacer1", 1, 87, ROW_WIDTH, 10)
     cell(box, "PanelRunningScoreCaption", 1, 97, ROW_WIDTH, CELL_HEIGHT,
          "LabelRunningScoreCaption", "Running Score", NAVY)
-    score_block(box, "Running", 118, range(42, 46))
+    score_block(box, "Running", 118, RUNNING_SCORE_LABELS)
     frame(box, "PanelScoreSpacer2", 1, 162, ROW_WIDTH, 17)
 
 
@@ -447,6 +482,138 @@ def main_window():
     return ui
 
 
+# --- the model's header ----------------------------------------------------
+
+def colour_of(node, role):
+    c = node.find(f"property[@name='palette']/palette/active/"
+                  f"colorrole[@role='{role}']/brush/color")
+    if c is None:
+        return None
+    return tuple(int(c.find(tag).text) for tag in ("red", "green", "blue"))
+
+
+def flag(node, name):
+    value = node.find(f"property[@name='{name}']/bool")
+    return value is None or value.text == "true"
+
+
+def caption_of(node):
+    text = node.find("property[@name='text']/string")
+    return text.text or "" if text is not None else ""
+
+
+def designed_elements(ui):
+    """Each element of the client area in the state its widget starts in: its
+    own flags and caption, each colour as set on it or on the panels it lies
+    in. Buttons draw their caption in the platform's text colour."""
+    elements = []
+
+    def walk(parent, face, text):
+        for node in parent.findall("widget"):
+            name = node.get("name")
+            own_face = colour_of(node, "Window") or face
+            own_text = colour_of(node, "WindowText") or text
+            font = PLATFORM_TEXT if node.get("class") == "QPushButton" else own_text
+            elements.append((name, flag(node, "visible"), flag(node, "enabled"),
+                             caption_of(node), own_face, font,
+                             DESIGNED_PICTURES.get(name, NO_PICTURE)))
+            walk(node, own_face, own_text)
+
+    walk(ui.find(".//widget[@name='ClientArea']"), PLATFORM_FACE, PLATFORM_TEXT)
+    return elements
+
+
+def control_tables():
+    """The model's tables of elements, each in its designed order: seats
+    South, West, North, East; cards 1..52; hand slots from the left."""
+    return (
+        ("BiddingNameLabels", [label for _, label, _ in NAME_CELLS]),
+        ("DoublesPanels", [MATRIX[b][a] for a, b in PAIRS]),
+        ("TableCardImages", [image for *_, image in TABLE]),
+        ("TableFramePanels", [panel for panel, *_ in TABLE]),
+        ("CardFaceImages", [face_holder(c) for c in range(1, 53)]),
+        ("DominoesCardImages", [dominoes_element((c - 1) // 13, (c - 1) % 13 + 1)
+                                for c in range(1, 53)]),
+        ("HandCardImages", [[f"Image{n}" for n in slots]
+                            for _, _, _, slots, _, _, _ in HANDS]),
+        ("ScoreLabels", [f"Label{n}" for n in (*DEAL_SCORE_LABELS,
+                                               *RUNNING_SCORE_LABELS)]),
+        ("TakenCardImages", [[f"Image{first + k}" for k in range(CARDS_PER_HAND)]
+                             for *_, first, _ in HANDS]),
+        ("TakenCountLabels", [count for *_, count in HANDS]),
+    )
+
+
+def cxx_string(text):
+    assert text.isascii() and "\n" not in text
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def cxx_bool(value):
+    return "true" if value else "false"
+
+
+def cxx_rgb(rgb):
+    return "0x{:02X}{:02X}{:02X}".format(*rgb)
+
+
+def cxx_picture(shows):
+    return {NO_PICTURE: "picture::None", CARD_BACK: "picture::Back"}.get(shows, str(shows))
+
+
+def cxx_names(names, per_line=8):
+    if isinstance(names[0], list):
+        return "{\n    " + ",\n    ".join(cxx_names(row, len(row)) for row in names) + "}"
+    lines = [", ".join(cxx_string(n) for n in names[i:i + per_line])
+             for i in range(0, len(names), per_line)]
+    return "{" + ",\n    ".join(lines) + "}"
+
+
+def cxx_dimensions(names):
+    if isinstance(names[0], list):
+        return f"[{len(names)}][{len(names[0])}]"
+    return f"[{len(names)}]"
+
+
+HEADER_TOP = """\
+// Generated by tools/make_main_layout.py, which also writes layouts/Form1.ui:
+// edit the script and run it again rather than this file.
+#pragma once
+#include <string_view>
+
+#include "base/element.h"
+
+namespace main_layout {
+
+// A designed element of the main window and the state the layout gives it.
+struct DesignedElement {
+    std::string_view name;
+    bool visible;
+    bool enabled;
+    std::string_view caption;
+    Rgb color;
+    Rgb font;
+    int picture;
+};
+
+// Every element of the window below the menu bar, panels before what lies in them.
+inline constexpr DesignedElement Elements[] = {
+"""
+
+
+def header_text(ui):
+    lines = [HEADER_TOP]
+    for name, visible, enabled, caption, face, font, shows in designed_elements(ui):
+        lines.append(f"    {{{cxx_string(name)}, {cxx_bool(visible)}, {cxx_bool(enabled)}, "
+                     f"{cxx_string(caption)}, {cxx_rgb(face)}, {cxx_rgb(font)}, {cxx_picture(shows)}}},\n")
+    lines.append("};\n\n// The control tables, each in its designed order.\n")
+    for table, names in control_tables():
+        lines.append(f"inline constexpr std::string_view {table}{cxx_dimensions(names)} = "
+                     f"{cxx_names(names)};\n")
+    lines.append("\n}  // namespace main_layout\n")
+    return "".join(lines)
+
+
 def check_unique_names(ui):
     names = [n.get("name") for n in ui.iter() if n.tag in ("widget", "action")]
     duplicates = {n for n in names if names.count(n) > 1}
@@ -462,6 +629,7 @@ def main():
     text = ET.tostring(ui, encoding="unicode")
     OUTPUT.write_text('<?xml version="1.0" encoding="UTF-8"?>\n' + text + "\n",
                       encoding="utf-8")
+    HEADER.write_text(header_text(ui), encoding="utf-8")
 
 
 if __name__ == "__main__":

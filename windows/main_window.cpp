@@ -62,6 +62,9 @@ void TForm1::LoadAliasesAtStartUp()
     viewer.AliasOf = [this](const std::string& name) { return AliasOf(aliases_, name); };
 }
 
+// The model starts in the designed state the layout's widgets are made in,
+// so nothing is read back from them. The layout carries no pictures (they are
+// decoded here), so each picture element starts showing none.
 void TForm1::bindElements()
 {
     const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
@@ -69,8 +72,9 @@ void TForm1::bindElements()
         QWidget* widget = widgets.value(QString::fromStdString(name));
         if (!widget) qFatal("The main window's layout has no element %s", name.c_str());
         if (Platform::IsPictureElement(widget)) static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        element = Platform::ReadElement(widget);
-        bindings_.push_back({&element, widget, element});
+        Element shown = element;
+        shown.picture = picture::None;
+        bindings_.push_back({&element, widget, shown});
     });
 }
 

@@ -6,14 +6,15 @@
 #include "platform/qt_elements.h"
 #include "model/results_model.h"
 #include "model/viewer.h"
+#include "windows/results_layout.h"
 
 namespace {
 
 template <typename T>
-T* element(const QHash<QString, QWidget*>& widgets, const QString& name)
+T* element(const QHash<QString, QWidget*>& widgets, std::string_view name)
 {
-    auto* found = qobject_cast<T*>(widgets.value(name));
-    if (!found) qFatal("The results window's layout has no element %s", qPrintable(name));
+    auto* found = qobject_cast<T*>(widgets.value(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+    if (!found) qFatal("The results window's layout has no element %.*s", static_cast<int>(name.size()), name.data());
     return found;
 }
 
@@ -31,22 +32,17 @@ TFResults::TFResults(QWidget* owner, const Viewer& viewer) : QDialog(owner), vie
 void TFResults::FormCreate()
 {
     const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
-    auto edit = [&](int n) { return element<QLineEdit>(widgets, QString("Edit%1").arg(n)); };
-    for (int boat = 1; boat <= 4; ++boat)
-        for (int row = 1; row <= 7; ++row)
-            for (int c = 1; c <= 4; ++c)
-                // Boat 1 is numbered right to left, the others left to right.
-                BoatDealEdits[boat][row][c] = edit(boat == 1 ? 4 * row + 1 - c : 28 * (boat - 1) + 4 * (row - 1) + c);
-
-    const int firstGameLabel[] = {122, 129, 136, 144};
-    for (int boat = 1; boat <= 4; ++boat)
+    auto edit = [&](std::string_view name) { return element<QLineEdit>(widgets, name); };
+    auto label = [&](std::string_view name) { return element<QLabel>(widgets, name); };
+    for (int boat = 1; boat <= 4; ++boat) {
         for (int row = 1; row <= 7; ++row) {
-            const int number = boat == 2 ? (row == 1 ? 25 : 129 + row - 2) : firstGameLabel[boat - 1] + row - 1;
-            BoatGameLabels[boat][row] = element<QLabel>(widgets, QString("Label%1").arg(number));
+            for (int c = 1; c <= 4; ++c) BoatDealEdits[boat][row][c] = edit(results_layout::BoatDealEdits[boat - 1][row - 1][c - 1]);
+            BoatGameLabels[boat][row] = label(results_layout::BoatGameLabels[boat - 1][row - 1]);
         }
-
-    for (int boat = 1; boat <= 4; ++boat)
-        for (int c = 1; c <= 4; ++c) BoatTotalEdits[boat][c] = edit(112 + 4 * (boat - 1) + c);
+        for (int c = 1; c <= 4; ++c) BoatTotalEdits[boat][c] = edit(results_layout::BoatTotalEdits[boat - 1][c - 1]);
+        BoatCaptionLabels[boat] = label(results_layout::BoatCaptionLabels[boat - 1]);
+    }
+    for (int c = 1; c <= 4; ++c) SessionTotalEdits[c] = edit(results_layout::SessionTotalEdits[c - 1]);
 }
 
 void TFResults::FormActivate()
@@ -72,10 +68,8 @@ void TFResults::FormActivate()
         }
         for (int c = 1; c <= 4; ++c) setCell(BoatTotalEdits[boat][c], r.BoatTotals[boat][c]);
     }
-    QLineEdit* totals[] = {ui.Edit129, ui.Edit130, ui.Edit131, ui.Edit132};
-    for (int c = 1; c <= 4; ++c) setCell(totals[c - 1], r.SessionTotalTexts[c]);
-    QLabel* captions[] = {ui.Label31, ui.Label135, ui.Label143, ui.Label151};
-    for (int boat = 1; boat <= 4; ++boat) captions[boat - 1]->setText(text(r.BoatCaptions[boat]));
+    for (int c = 1; c <= 4; ++c) setCell(SessionTotalEdits[c], r.SessionTotalTexts[c]);
+    for (int boat = 1; boat <= 4; ++boat) BoatCaptionLabels[boat]->setText(text(r.BoatCaptions[boat]));
 }
 
 // Opening the window activates it, so that every opening rebuilds its values.

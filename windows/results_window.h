@@ -19,6 +19,8 @@ public:
     OneBased<OneBased<QLabel*, 7>, 4> BoatGameLabels;
     OneBased<OneBased<OneBased<QLineEdit*, 4>, 7>, 4> BoatDealEdits;
     OneBased<OneBased<QLineEdit*, 4>, 4> BoatTotalEdits;
+    OneBased<QLabel*, 4> BoatCaptionLabels;
+    OneBased<QLineEdit*, 4> SessionTotalEdits;
 
     void FormActivate();
 
