@@ -10,6 +10,7 @@
 #include "model/deal_display.h"
 #include "base/errors.h"
 #include "model/hands.h"
+#include "model/put_on_view.h"
 #include "model/texts.h"
 #include "model/text.h"
 
@@ -251,14 +252,6 @@ void ReadDeal(LineSource& lines, int deal, OneDeal& record, bool& anyCard)
     lines.Skip(3);
 }
 
-// A whole session read from its file, not yet on view.
-struct LoadedSession {
-    SessionAttributes header;
-    DealList deals;
-    bool anyCard = false;  // some play cell held a card
-    TextEncoding encoding = TextEncoding::Windows1252;
-};
-
 // ---- Putting the session on view ----
 
 // The scores of a deal whose dealer letter names no seat read as North's.
@@ -282,14 +275,6 @@ void FillScoreTable(Viewer& v)
     }
 }
 
-void ResetDealerTable(DealerList& table)
-{
-    for (DealerStatus& status : table) {
-        status.GameChosen.fill(0);
-        status.OpenDoubles.fill(OwedDoublesAtStart);
-    }
-}
-
 void ShowSessionTexts(Viewer& v)
 {
     MainWindowState& f = v.Form1;
@@ -304,7 +289,16 @@ void ShowSessionTexts(Viewer& v)
     f.LEast.caption = v.AliasOf(shown(v.Session.EastName));
 }
 
-// Replaces the viewer's session by the one read and shows its deal 1.
+}  // namespace
+
+void ResetDealerTable(DealerList& table)
+{
+    for (DealerStatus& status : table) {
+        status.GameChosen.fill(0);
+        status.OpenDoubles.fill(OwedDoublesAtStart);
+    }
+}
+
 void PutOnView(Viewer& v, LoadedSession&& loaded)
 {
     ResetDealerTable(v.DealerTable);
@@ -323,8 +317,6 @@ void PutOnView(Viewer& v, LoadedSession&& loaded)
     v.Form1.Button2.enabled = false;
     v.Form1.LDealEnded.caption = std::string(caption::DealEnded);
 }
-
-}  // namespace
 
 void LoadSession(Viewer& v, const std::string& path) { LoadSessionText(v, ReadWholeFile(path)); }
 

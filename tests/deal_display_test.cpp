@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/deal_display.h"
+#include "model/put_on_view.h"
 
 namespace {
 
@@ -34,15 +35,6 @@ void MakeDeal(Viewer& v, int n, const std::string& dealer, const std::string& ga
     if (played) d.Plays[1][1] = 5;
     for (int j = 1; j <= 8; ++j) v.ScoreTable[n][j] = 100 * n + j;
     v.ScoreTable[n][1] = -v.ScoreTable[n][1];
-}
-
-// The dealer table as a load leaves it.
-void ResetDealerTable(Viewer& v)
-{
-    for (DealerStatus& row : v.DealerTable) {
-        row.GameChosen.fill(0);
-        row.OpenDoubles.fill(2);
-    }
 }
 
 std::map<std::string, Element> Snapshot(Viewer& v)
@@ -107,12 +99,7 @@ std::vector<std::string> OwedDoubles(Viewer& v) { return Captions(v, {"Label49",
 class DealDisplay : public ::testing::Test {
 protected:
     Viewer v;
-    void SetUp() override
-    {
-        ResetDealerTable(v);
-        // The face holders as the layout designs them.
-        for (int c = 1; c <= 52; ++c) v.Form1.CardFaceImages[c]->picture = c;
-    }
+    void SetUp() override { ResetDealerTable(v.DealerTable); }
     void Show(int n)
     {
         v.CurrentDeal = static_cast<Byte>(n);
@@ -267,7 +254,7 @@ TEST_F(DealDisplay, DominoesModeAndContractMarks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
-        ResetDealerTable(v);
+        ResetDealerTable(v.DealerTable);
         MakeDeal(v, 1, "S", c.game, {}, c.played);
         v.CardCounter = 5;
         Show(1);
@@ -306,7 +293,7 @@ TEST_F(DealDisplay, DoublingTestOfTheDealer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        ResetDealerTable(v);
+        ResetDealerTable(v.DealerTable);
         MakeDeal(v, 1, "S", "Talvo", {"", "", c.line, c.line});  // the dealer's own line is never tested
         Show(1);
         EXPECT_EQ(v.DealerTable[South].OpenDoubles[1], 2);

@@ -30,21 +30,22 @@ std::vector<int> TilesOnView(Replay& r)
 TEST(Dominoes, FramesTableCardsTilesAndHandsCellByCell)
 {
     struct Step {
+        int seat;                           // whose cell it is
         std::array<Rgb, SeatCount> frames;  // dealer first
-        int table;                          // what the seat of the cell shows
+        int table;                          // what that seat's table card shows
         std::vector<int> tiles;
     };
     const int back = picture::Back;
     // West deals: cells go West, North, East, South.
     const Step steps[] = {
-        {{R, Hidden, Hidden, Hidden}, 5, {5}},
-        {{Y, R, Hidden, Hidden}, back, {5}},  // North passes
-        {{Y, Y, R, Hidden}, 30, {5, 30}},
-        {{N, Y, Y, R}, 45, {5, 30, 45}},
-        {{R, N, Y, Y}, 6, {5, 6, 30, 45}},
-        {{Y, R, N, Y}, 31, {5, 6, 30, 31, 45}},
-        {{Y, Y, R, N}, back, {5, 6, 30, 31, 45}},  // East passes after laying a card
-        {{N, Y, Y, R}, back, {5, 6, 30, 31, 45}},  // the last play row ends with passes
+        {West, {R, Hidden, Hidden, Hidden}, 5, {5}},
+        {North, {Y, R, Hidden, Hidden}, back, {5}},  // North passes
+        {East, {Y, Y, R, Hidden}, 30, {5, 30}},
+        {South, {N, Y, Y, R}, 45, {5, 30, 45}},
+        {West, {R, N, Y, Y}, 6, {5, 6, 30, 45}},
+        {North, {Y, R, N, Y}, 31, {5, 6, 30, 31, 45}},
+        {East, {Y, Y, R, N}, back, {5, 6, 30, 31, 45}},  // East passes after laying a card
+        {South, {N, Y, Y, R}, back, {5, 6, 30, 31, 45}},  // the last play row ends with passes
     };
     Replay r;
     r.SetDeal(2, "W", "Dominoes", {{5, 0, 30, 45}, {6, 31, 0, 0}});
@@ -58,10 +59,8 @@ TEST(Dominoes, FramesTableCardsTilesAndHandsCellByCell)
         Button4Click(r.v);
         EXPECT_EQ(r.v.CardCounter, k);
         EXPECT_EQ(Frames(r), step.frames);
-        int seat = West;
-        for (int i = 1; i < (k - 1) % SeatCount + 1; ++i) seat = NextSeat(seat);
-        EXPECT_TRUE(r.v.Form1.TableCardImages[seat]->visible);
-        EXPECT_EQ(r.v.Form1.TableCardImages[seat]->picture, step.table);
+        EXPECT_TRUE(r.v.Form1.TableCardImages[step.seat]->visible);
+        EXPECT_EQ(r.v.Form1.TableCardImages[step.seat]->picture, step.table);
         EXPECT_EQ(TilesOnView(r), step.tiles);
         for (int s = 1; s <= SeatCount; ++s) ExpectHandPacked(r, s);
         EXPECT_EQ(r.v.Form1.LDealEnded.visible, k == 8);

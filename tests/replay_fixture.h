@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/deal_display.h"
+#include "model/put_on_view.h"
 #include "model/replay.h"
 #include "model/replay_steps.h"
 #include "model/start_up.h"
@@ -17,8 +18,6 @@
 #include "print_element.h"
 
 using Row = std::array<int, SeatCount>;  // one play row, dealer first
-
-inline constexpr std::string_view SeatLetters = "SWNE";  // in Seat order
 
 // Rows 1..n in which every seat keeps to its own suit (dealer clubs, then
 // diamonds, hearts, spades), so whoever leads wins.
@@ -39,14 +38,18 @@ struct Replay {
     Viewer v;
     int beeps = 0;
 
-    // Deals without plays, dealers S, W, N, E in turn; deal d scores 100 d + j.
+    // Deals without plays, dealers S, W, N, E in turn; each score of deal d
+    // is 100 d and the score's column: 1..4 the deal's, 5..8 the running ones.
     Replay()
     {
         FormCreate(v);
         v.beep = [this] { ++beeps; };
         for (int d = 1; d <= DealCount; ++d) {
-            SetDeal(d, std::string(1, SeatLetters[(d - 1) % SeatCount]), "Misere", {});
-            for (int j = 1; j <= 8; ++j) v.ScoreTable[d][j] = 100 * d + j;
+            OneDeal& deal = SetDeal(d, std::string(SeatNameOf((d - 1) % SeatCount + 1).letter), "Misere", {});
+            for (int c = 1; c <= SeatCount; ++c) {
+                deal.DealScore[c] = 100 * d + c;
+                deal.RunningScore[c] = 100 * d + SeatCount + c;
+            }
         }
     }
     Replay(const Replay&) = delete;
@@ -63,9 +66,9 @@ struct Replay {
         OneBased<Hand, SeatCount> hands;
         OneBased<int, SeatCount> held;
         std::array<bool, 53> used{};
-        const int first = static_cast<int>(SeatLetters.find(dealer)) + 1;
         for (size_t r = 0; r < rows.size(); ++r)
-            for (int c = 1, s = first; c <= SeatCount; ++c, s = NextSeat(s)) {
+            for (int c = 1; c <= SeatCount; ++c) {
+                const int s = ColumnSeat(SeatOfLetter(dealer), c);
                 const int card = rows[r][c - 1];
                 deal.Plays[r + 1][c] = static_cast<Byte>(card);
                 if (IsCard(card) && !used[card] && held[s] < HandSize) hands[s][++held[s]] = static_cast<Byte>(card), used[card] = true;
@@ -81,17 +84,8 @@ struct Replay {
         return deal;
     }
 
-    // What a successful load leaves: a fresh bookkeeping and deal 1 on view.
-    void Load()
-    {
-        for (DealerStatus& row : v.DealerTable) row.GameChosen.fill(0), row.OpenDoubles.fill(2);
-        v.CurrentDeal = 1;
-        v.Form1.Button1.enabled = true;
-        v.Form1.Button2.enabled = false;
-        v.Form1.Button7.enabled = true;
-        v.Form1.LDealEnded.caption = "Deal Ended  ";
-        ShowDeal(v, 1);
-    }
+    // Puts the deals on view as a load of a session with cards to replay does.
+    void Load() { PutOnView(v, LoadedSession{v.Session, v.Deals, /*anyCard=*/true}); }
 
     void NextTricks(int n)
     {
