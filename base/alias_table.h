@@ -1,12 +1,13 @@
 #pragma once
-// One worksheet of the alias workbook as the platform's workbook reader hands
-// it over and the alias lookup reads it.
+// The alias workbook's first worksheet as the platform's workbook reader
+// hands it over and the alias lookup reads it.
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // One cell value as the workbook holds it. Formula cells read as Empty: the
-// workbook reader does not evaluate them.
+// workbook library gives no value for them.
 struct AliasCell {
     enum Kind { Empty, Text, Number, Error } kind = Empty;
     std::string text;   // Text (UTF-8), and an Error's own text such as "#N/A"
@@ -15,10 +16,24 @@ struct AliasCell {
     bool operator==(const AliasCell&) const = default;
 };
 
-// The first worksheet from A1 to its last used cell; rows[0] is sheet row 1
-// and every row is as wide as the used range.
+// A sheet row in columns A (a player's name) and B (the nickname), the only
+// two that the lookup reads.
+struct AliasRow {
+    std::uint32_t number = 0;  // the sheet's row number, from 1
+    AliasCell name;
+    AliasCell nickname;
+
+    bool operator==(const AliasRow&) const = default;
+};
+
+// The used range, A1 to the last used cell, by its size and its rows that
+// hold a name or a nickname, in sheet order; every other row of the range is
+// empty. Kept sparse so that one stray cell far down or to the right costs
+// nothing.
 struct AliasTable {
-    std::vector<std::vector<AliasCell>> rows;
+    std::uint32_t rowCount = 0;
+    std::uint32_t columnCount = 0;
+    std::vector<AliasRow> rows;
 
     bool operator==(const AliasTable&) const = default;
 };

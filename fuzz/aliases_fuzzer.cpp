@@ -1,26 +1,29 @@
-// Fuzzes the alias workbook reader on arbitrary bytes, and the lookup over
-// whatever table it reads. The reader takes a path, so each input goes
-// through one temporary file. A failure must be an RztError naming the
-// workbook; anything else, or a table whose rows are not all as wide as the
-// used range, is a finding.
-#include <unistd.h>
+// Fuzzes RZT's own workbook code in this process, where libFuzzer sees it.
+// Each input is read twice: as a worksheet (its size, then per cell read the
+// library's return code, the cell's type and value) that a table is built
+// from, and as a reader's answer that the program decodes. Either must give
+// a table or a failure naming the workbook; a table must come back unchanged
+// through the answer and caption every name it lists. The workbook library's
+// own calls are not fuzzed: they run in the reader program, whose crashes
+// the program contains.
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <deque>
 #include <string>
 #include <string_view>
 
-#include "model/aliases.h"
-#include "platform/workbook.h"
 #include "base/errors.h"
+#include "model/aliases.h"
 #include "model/text.h"
+#include "platform/workbook_reading.h"
 
 namespace {
 
-constexpr std::string_view FailurePrefix = "Cannot read the alias workbook";
+const std::string Path = "Aliases.xls";
 
 [[noreturn]] void Finding(const std::string& what)
 {
@@ -28,51 +31,102 @@ constexpr std::string_view FailurePrefix = "Cannot read the alias workbook";
     std::abort();
 }
 
-const std::string& WorkbookPath()
+void CheckFailure(const RztError& error)
 {
-    static const std::string path = "/tmp/rzt_aliases_fuzz_" + std::to_string(getpid()) + ".xls";
-    return path;
-}
-
-void WriteInput(const std::uint8_t* data, std::size_t size)
-{
-    std::ofstream out(WorkbookPath(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) Finding("cannot write " + WorkbookPath());
-}
-
-void CheckTable(const Aliases& aliases)
-{
-    const auto& rows = aliases.AliasTable.rows;
-    if (aliases.AliasRowCount != static_cast<Integer>(rows.size())) Finding("AliasRowCount is not the row count");
-    for (const auto& row : rows)
-        if (row.size() != rows.front().size()) Finding("rows of different widths");
+    if (!std::string_view(error.what()).starts_with(WorkbookFailure(Path, "").what()))
+        Finding(std::string("failure text: ") + error.what());
 }
 
 // Looks up every name the table lists, and one it does not.
-void LookUpEveryName(const Aliases& aliases)
+void LookUpEveryName(const AliasTable& table)
 {
+    Aliases aliases;
+    LoadAliases(aliases, table);
+    if (aliases.AliasRowCount != static_cast<Integer>(table.rowCount)) Finding("AliasRowCount is not the row count");
     AliasOf(aliases, "NOBODY");
-    for (const auto& row : aliases.AliasTable.rows)
-        if (!row.empty() && row.front().kind == AliasCell::Text) AliasOf(aliases, UpperCase(row.front().text));
+    AliasOf(aliases, "");
+    for (const AliasRow& row : table.rows) AliasOf(aliases, UpperCase(CellText(row.name)));
+    // Row 1 is compared first, so its name always gets its nickname.
+    if (!table.rows.empty() && table.rows.front().number == 1) {
+        const AliasRow& first = table.rows.front();
+        const std::string name = UpperCase(CellText(first.name));
+        if (AliasOf(aliases, name) != CellText(first.nickname) + " (" + name + ")") Finding("row 1 is not captioned");
+    }
+}
+
+void DecodeAnyAnswer(std::string_view bytes)
+{
+    AliasTable table;
+    try {
+        table = DecodeAnswer(bytes, Path);
+    } catch (const RztError& error) {
+        CheckFailure(error);
+        return;
+    }
+    // A table that decodes is the one answer the reader sends for it.
+    if (EncodeTable(table) != bytes) Finding("a decoded table encodes to other bytes");
+    LookUpEveryName(table);
+}
+
+void CheckBuiltTable(const AliasTable& table, unsigned rows, unsigned short columns)
+{
+    const bool empty = rows == 0 || columns == 0;
+    if (table.rowCount != (empty ? 1 : rows) || table.columnCount != (empty ? 1 : columns)) Finding("wrong size");
+    std::uint32_t previous = 0;
+    for (const AliasRow& row : table.rows) {
+        if (row.number <= previous || row.number > table.rowCount) Finding("rows out of order or beyond the range");
+        if (row.name == AliasCell() && row.nickname == AliasCell()) Finding("an empty row is held");
+        previous = row.number;
+    }
+    AliasTable back;
+    try {
+        back = DecodeAnswer(EncodeTable(table), Path);
+    } catch (const RztError& error) {
+        Finding(std::string("a built table does not decode: ") + error.what());
+    }
+    if (EncodeTable(back) != EncodeTable(table)) Finding("a table changed on its way through the answer");
+    LookUpEveryName(back);
+}
+
+void BuildFromSheet(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    // Mostly small sheets, which run fast; now and then the sizes at the format's edges.
+    constexpr unsigned SmallSheet = 64;
+    const bool atTheEdges = in.ConsumeIntegralInRange(0, 15) == 0;
+    const unsigned rows = atTheEdges ? in.PickValueInArray({0u, MostSheetRows, MostSheetRows + 1})
+                                     : in.ConsumeIntegralInRange(0u, SmallSheet);
+    const auto columns = in.ConsumeIntegralInRange<unsigned short>(0, MostSheetColumns + 1);
+    std::deque<std::string> texts;  // the library's texts live as long as the workbook
+    const auto readCell = [&](unsigned row, unsigned short column, FreeXL_CellValue& value) {
+        if (row >= rows || column >= columns) Finding("a cell outside the sheet was read");
+        if (column > 1) Finding("a column that the lookup never reads was read");
+        const int code = in.PickValueInArray({FREEXL_OK, FREEXL_OK, FREEXL_OK, FREEXL_INSUFFICIENT_MEMORY,
+                                              FREEXL_INVALID_HANDLE, FREEXL_BIFF_ILLEGAL_SST_INDEX});
+        value.type = in.PickValueInArray<unsigned char>({FREEXL_CELL_NULL, FREEXL_CELL_INT, FREEXL_CELL_DOUBLE,
+                                                         FREEXL_CELL_TEXT, FREEXL_CELL_SST_TEXT, FREEXL_CELL_DATE,
+                                                         FREEXL_CELL_DATETIME, FREEXL_CELL_TIME, 0, 255});
+        if (value.type == FREEXL_CELL_INT) value.value.int_value = in.ConsumeIntegral<int>();
+        else if (value.type == FREEXL_CELL_DOUBLE) value.value.double_value = in.ConsumeFloatingPoint<double>();
+        else value.value.text_value = in.ConsumeBool() ? nullptr : texts.emplace_back(in.ConsumeRandomLengthString(64)).c_str();
+        return code;
+    };
+    AliasTable table;
+    try {
+        table = BuildAliasTable(rows, columns, readCell);
+    } catch (const RztError& error) {
+        const std::string_view cause = error.what();
+        if (cause != WorkbookDamaged && cause != WorkbookOutOfMemory) Finding("cause: " + std::string(cause));
+        return;
+    }
+    CheckBuiltTable(table, rows, columns);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WriteInput(data, size);
-    Aliases aliases;
-    try {
-        LoadAliases(aliases, ReadAliasWorkbook(WorkbookPath()));
-    } catch (const RztError& e) {
-        if (!std::string_view(e.what()).starts_with(FailurePrefix)) Finding(std::string("failure text: ") + e.what());
-        if (aliases.AliasRowCount != 0) Finding("a failed read left alias rows");
-        return 0;
-    } catch (const std::exception& e) {
-        Finding(std::string("a read failed with a stray exception: ") + e.what());
-    }
-    CheckTable(aliases);
-    LookUpEveryName(aliases);
+    DecodeAnyAnswer(std::string_view(reinterpret_cast<const char*>(data), size));
+    BuildFromSheet(data, size);
     return 0;
 }

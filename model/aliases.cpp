@@ -6,32 +6,39 @@
 
 namespace {
 
-constexpr int NameColumn = 1;
-constexpr int NicknameColumn = 2;
-
-// A row of the used range is as wide as the range; a missing column reads as empty.
-std::string CellText(const std::vector<AliasCell>& row, int column)
+// Compares one sheet row with the result so far, which it changes on a match.
+void CompareRow(const AliasRow& row, std::string& result)
 {
-    return static_cast<size_t>(column) <= row.size() ? CellText(row[column - 1]) : std::string();
+    if (UpperCase(CellText(row.name)) == result) result = CellText(row.nickname) + " (" + result + ")";
 }
 
 }  // namespace
 
 void LoadAliases(Aliases& aliases, AliasTable table)
 {
-    aliases.AliasRowCount = static_cast<Integer>(table.rows.size());
+    aliases.AliasRowCount = static_cast<Integer>(table.rowCount);
     aliases.AliasTable = std::move(table);
 }
 
+// Every row from 1 to AliasRowCount is compared, in order and always to the
+// end: later rows see the changed result, which they no longer equal, so the
+// first row listing a name wins. The rows the table leaves out are empty and
+// match only the result "": the first of a run changes it to " ()", which no
+// later empty row equals, so one comparison stands for each run.
 std::string AliasOf(const Aliases& aliases, const std::string& name)
 {
-    const auto& rows = aliases.AliasTable.rows;
-    const size_t rowCount = std::min(static_cast<size_t>(std::max<Integer>(aliases.AliasRowCount, 0)), rows.size());
+    const AliasTable& table = aliases.AliasTable;
+    const std::uint32_t searched = std::min(static_cast<std::uint32_t>(std::max<Integer>(aliases.AliasRowCount, 0)),
+                                            table.rowCount);
+    const AliasRow emptyRow;
     std::string result = name;
-    // No stop at a match: later rows are compared with the changed result,
-    // which they no longer equal, so the first row listing a name wins.
-    for (size_t i = 0; i < rowCount; ++i)
-        if (UpperCase(CellText(rows[i], NameColumn)) == result)
-            result = CellText(rows[i], NicknameColumn) + " (" + result + ")";
+    std::uint32_t next = 1;  // the first row not yet compared
+    for (const AliasRow& row : table.rows) {
+        if (row.number > searched) break;
+        if (row.number > next) CompareRow(emptyRow, result);
+        CompareRow(row, result);
+        next = row.number + 1;
+    }
+    if (next <= searched) CompareRow(emptyRow, result);
     return result;
 }

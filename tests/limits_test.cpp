@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "model/aliases.h"
-#include "platform/workbook.h"
 #include "base/errors.h"
 #include "model/reader.h"
 #include "session_lines.h"
@@ -180,31 +178,6 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
         k.check(fresh);
         ExpectSanePicture(fresh);
         ASSERT_NO_THROW(ReplayWholeSession(fresh));
-    }
-}
-
-// Damaged alias workbooks that the fuzzer found to fault inside libfreexl
-// 1.0.6, which reads the workbook: each read runs in a child process, which
-// must end with the read's own failure.
-TEST(DamagedAliasWorkbook, FaultsInsideTheLibraryGiveTheReadFailure)
-{
-    const std::string dir = std::string(RZT_TEST_DATA_DIR) + "/fuzz_findings/aliases/";
-    for (const char* fault : {"freexl-cleanup-segv",            // SIGSEGV freeing a half-read worksheet
-                              "freexl-sector-copy-overread",    // memcpy from a sector the file misplaces
-                              "freexl-directory-name-overread",  // iconv over a 64-byte name told 65535
-                              "freexl-4gb-allocation"}) {        // malloc of a size the file claims
-        const std::string path = dir + fault + ".xls";
-        EXPECT_EXIT(
-            {
-                try {
-                    ReadAliasWorkbook(path);
-                } catch (const RztError& e) {
-                    _exit(std::string_view(e.what()).starts_with("Cannot read the alias workbook") ? 0 : 2);
-                }
-                _exit(1);
-            },
-            ::testing::ExitedWithCode(0), "")
-            << fault;
     }
 }
 

@@ -98,8 +98,7 @@ protected:
 TEST_F(AccentedSession, ShowsTheSameTextsFromWindows1252AndFromUtf8)
 {
     Aliases aliases;
-    AliasTable table;
-    table.rows = {{AliasCell{AliasCell::Text, "\xc3\x84lice", 0}, AliasCell{AliasCell::Text, "Ally", 0}}};
+    const AliasTable table{1, 2, {{1, AliasCell{AliasCell::Text, "\xc3\x84lice", 0}, AliasCell{AliasCell::Text, "Ally", 0}}}};
     LoadAliases(aliases, table);
     v.AliasOf = [&](const std::string& name) { return AliasOf(aliases, name); };
 

@@ -8,5 +8,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 bash "$root/tools/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZT_BENCH=ON >/dev/null
-cmake --build "$build" --target rzt_bench rzt_bench_app rzt_bench_bare
+cmake --build "$build" --target rzt_bench rzt_bench_app rzt_bench_bare rzt-workbook-reader
 exec "$build/bin/rzt_bench" "$@"

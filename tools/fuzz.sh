@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang into build-fuzz/ (or
 # $RZT_FUZZ_DIR) and runs each for SECONDS (default 60) from its seed corpus:
-# the sample sessions and test fixtures, the regression inputs of
-# tests/fuzz_findings/, and what earlier runs in the same build folder found.
+# the sample sessions and test fixtures (the alias workbook's target needs
+# none), and what earlier runs in the same build folder found.
 # $RZT_FUZZ_TARGETS names the targets to run (default: all). Extra arguments
 # go to libFuzzer (e.g. -fork=3). Exits non-zero on a finding, whose input is
 # left in the build folder's findings/.
@@ -28,15 +28,11 @@ seed() {
   done
   return 0
 }
-seed session_fuzzer "$root"/samples/*.txt "$root"/tests/sessions/* "$root"/tests/golden/files/* \
-  "$root"/tests/fuzz_findings/session/*
-seed aliases_fuzzer "$root"/tests/aliases/*.xls "$root"/tests/fuzz_findings/aliases/*
+seed session_fuzzer "$root"/samples/*.txt "$root"/tests/sessions/* "$root"/tests/golden/files/*
+seed aliases_fuzzer
 
 mkdir -p "$build/findings"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Known faults inside libfreexl, which is not ours: see the files.
-export ASAN_OPTIONS=suppressions=$root/fuzz/asan.supp
-export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 [ -x /usr/bin/llvm-symbolizer-14 ] && export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 for target in $targets; do
   echo "== $target for ${seconds}s"

@@ -4,6 +4,9 @@
 # hand when a fixture changes, never by the build or the tests.
 #   aliases.xls            from aliases.fods (two sheets, mixed cells)
 #   empty_first_sheet.xls  from empty_first_sheet.fods
+#   formula.xls            from formula.fods (nicknames given by formulas)
+#   stray_cell.xls         from stray_cell.fods (a cell at IV65536)
+#   long_cell.xls          an alias whose nickname is 20,000 characters long
 #   protected.xls          aliases.fods saved with the password "secret"
 #   corrupt.xls            aliases.xls cut short
 #   not_xls.xls            a plain text file
@@ -15,8 +18,11 @@ trap 'rm -rf "$work"' EXIT
 # A private profile, so a running office instance is neither used nor disturbed.
 profile="-env:UserInstallation=file://$work/profile"
 
+long=$(head -c 20000 /dev/zero | tr '\0' A)
+sed -e "s|<text:p>Ali</text:p>|<text:p>$long</text:p>|" -e '/<!--/,/-->/d' aliases.fods > "$work/long_cell.fods"
+
 soffice --headless "$profile" --convert-to 'xls:MS Excel 97' --outdir . \
-    aliases.fods empty_first_sheet.fods
+    aliases.fods empty_first_sheet.fods formula.fods stray_cell.fods "$work/long_cell.fods"
 
 # Saving with a password needs the office's scripting bridge.
 /usr/bin/python3 - "$profile" "$PWD/aliases.fods" "$PWD/protected.xls" <<'PY'
