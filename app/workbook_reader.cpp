@@ -12,9 +12,6 @@
 
 #include "platform/workbook_reading.h"
 
-// The library leaks on some of its failure paths; the process ends right after.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfreexl\n"; }
-
 int main(int argc, char* argv[])
 {
     if (argc != 2) {

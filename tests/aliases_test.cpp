@@ -322,7 +322,7 @@ TEST(ReadAliasWorkbook, AReaderPastTheDeadlineIsEndedAndLeavesNoProcess)
     const std::string reader = folder.Script("hangs", "echo $$ > " + pidFile + "\nexec sleep 600");
     const std::string path = FixtureDir + "aliases.xls";
 
-    EXPECT_EQ(FailureOf(path, reader, 1s), Failure(path, "reading it took longer than 1 seconds"));
+    EXPECT_EQ(FailureOf(path, reader, 2s), Failure(path, "reading it took longer than 2 seconds"));
     pid_t pid = 0;
     ASSERT_TRUE(std::ifstream(pidFile) >> pid);
     EXPECT_EQ(kill(pid, 0), -1);
