@@ -20,26 +20,9 @@ std::string TookTooLong(std::chrono::milliseconds deadline)
            " seconds";
 }
 
-AliasTable Decode(const QByteArray& answer, const std::string& path)
-{
-    try {
-        return DecodeAnswer(std::string_view(answer.constData(), static_cast<size_t>(answer.size())), path);
-    } catch (const std::bad_alloc&) {
-        throw WorkbookFailure(path, WorkbookOutOfMemory);
-    }
-}
-
-}  // namespace
-
-std::string WorkbookReaderBesideThisProgram()
-{
-    return (QCoreApplication::applicationDirPath() + "/" + WorkbookReaderName).toStdString();
-}
-
 // The workbook library can crash, or loop, on a damaged file; a program of
 // its own, started fresh, reads it, and this process only decodes the answer.
-AliasTable ReadAliasWorkbook(const std::string& path, const std::string& readerProgram,
-                             std::chrono::milliseconds deadline)
+AliasTable ReadInReader(const std::string& path, const std::string& readerProgram, std::chrono::milliseconds deadline)
 {
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());
@@ -59,5 +42,23 @@ AliasTable ReadAliasWorkbook(const std::string& path, const std::string& readerP
     }
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
         throw WorkbookFailure(path, WorkbookDamaged);
-    return Decode(reader.readAllStandardOutput(), path);
+    const QByteArray answer = reader.readAllStandardOutput();
+    return DecodeAnswer(std::string_view(answer.constData(), static_cast<size_t>(answer.size())), path);
+}
+
+}  // namespace
+
+std::string WorkbookReaderBesideThisProgram()
+{
+    return (QCoreApplication::applicationDirPath() + "/" + WorkbookReaderName).toStdString();
+}
+
+AliasTable ReadAliasWorkbook(const std::string& path, const std::string& readerProgram,
+                             std::chrono::milliseconds deadline)
+{
+    try {
+        return ReadInReader(path, readerProgram, deadline);
+    } catch (const std::bad_alloc&) {
+        throw WorkbookFailure(path, WorkbookOutOfMemory);
+    }
 }
