@@ -6,6 +6,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -328,6 +329,39 @@ TEST(ReadAliasWorkbook, AReaderPastTheDeadlineIsEndedAndLeavesNoProcess)
     EXPECT_EQ(kill(pid, 0), -1);
     EXPECT_EQ(errno, ESRCH);
 }
+
+#ifdef __linux__
+// Whether the process is gone, or gone but for its exit status.
+bool Ended(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, name, state;
+    return !(stat >> pidText >> name >> state) || state == "Z";
+}
+
+TEST(ReadAliasWorkbook, AReaderEndsWithTheProcessThatWaitsForIt)
+{
+    const Deadline deadline;
+    const Folder folder;
+    const std::string pidFile = folder / "pid";
+    const std::string reader = folder.Script("hangs", "echo $$ > " + pidFile + ".new\nmv " + pidFile + ".new " +
+                                                          pidFile + "\nexec sleep 120");
+    const std::string path = FixtureDir + "aliases.xls";
+    Reader();  // the application object exists before the fork
+    const pid_t waiter = fork();
+    ASSERT_GE(waiter, 0);
+    if (waiter == 0) {
+        FailureOf(path, reader, 600s);
+        _exit(0);
+    }
+    pid_t pid = 0;
+    while (!(std::ifstream(pidFile) >> pid)) usleep(10000);
+    kill(waiter, SIGKILL);
+    waitpid(waiter, nullptr, 0);
+    while (!Ended(pid)) usleep(10000);  // the test's deadline fails a reader left behind
+    SUCCEED();
+}
+#endif
 
 // The library faults on these damaged workbooks that the fuzzer found; the
 // reader program holds the fault and the read fails with one message.
