@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "windows/about_window.h"
 #include "model/aliases.h"
@@ -17,9 +19,23 @@
 #include "model/replay.h"
 #include "model/start_up.h"
 
+// The menu is the platform's: its bar and drop-downs take the platform's menu
+// font, not the form's bold Tahoma that the bar would otherwise inherit.
+static void UsePlatformMenuFont(QMenuBar* bar)
+{
+    QList<QWidget*> menus{bar};
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menus.append(menu);
+    for (QWidget* menu : menus) {
+        QFont font = QApplication::font(menu);
+        font.setResolveMask(QFont::AllPropertiesResolved);  // nothing left to inherit from the form
+        menu->setFont(font);
+    }
+}
+
 TForm1::TForm1(Viewer& v) : viewer(v)
 {
     ui.setupUi(this);
+    UsePlatformMenuFont(ui.MainMenu1);
     setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
