@@ -8,6 +8,7 @@ packages=(
   libjpeg62-turbo-dev libfreexl-dev
   libgtest-dev libbenchmark-dev
   fonts-wine xvfb xauth
+  qt6-qpa-plugins openbox x11-utils xdotool imagemagick
   clang libclang-rt-14-dev llvm-14
 )
 missing=()

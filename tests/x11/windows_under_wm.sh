@@ -1,0 +1,264 @@
+#!/usr/bin/env bash
+# Runs the real rzt on its own Xvfb display under the openbox window manager
+# and checks, through the X server alone, how the window manager sees the four
+# windows: owners, taskbar, stacking, modality, places and minimising.
+# Usage: windows_under_wm.sh RZT HOME_TEMPLATE ARTIFACT_DIR
+# Leaves ARTIFACT_DIR/windows_under_wm.png, the whole screen with Help and
+# About open over the main window after the main window was clicked.
+set -euo pipefail
+rzt=$1 home_template=$2 artifacts=$3
+deadline=${RZT_X11_DEADLINE:-90}   # seconds for the whole run
+wait_limit=20                      # seconds for any one thing to happen
+shot=windows_under_wm.png failure_shot=windows_under_wm.failure.png
+
+work=$(mktemp -d)
+exec {stderr}>&2   # for the deadline's message, which may come while a check is silenced
+pids=()
+cleanup() {
+  local status=$?
+  [ -e "$work/late" ] && echo "FAIL: the run passed its deadline of ${deadline}s" >&"$stderr"
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/rzt.log" ] && { echo "rzt's output:" >&2; cat "$work/rzt.log" >&2; }
+  if [ -n "${DISPLAY:-}" ] && mkdir -p "$artifacts" && import -window root "$artifacts/$failure_shot" 2>/dev/null; then
+    echo "the screen at the failure: $artifacts/$failure_shot" >&2
+  fi
+  exit 1
+}
+not() { ! "$@"; }
+
+# Retries a command until it succeeds, for at most $wait_limit seconds. A
+# check may leave what it last saw in $seen for the failure message.
+wait_for() {
+  local what=$1; shift
+  local end=$((SECONDS + wait_limit))
+  seen=
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < end)) || fail "timed out waiting for $what${seen:+ (last seen: $seen)}"
+    sleep 0.1
+  done
+}
+
+# --- the display, the window manager and the program ---------------------
+
+# Xvfb picks a free display number itself and writes it to the pipe once ready.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+read -r -t "$wait_limit" number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$number
+
+# A watchdog: past the deadline the X server goes, so that no X call can hang,
+# and the run fails.
+trap 'exit 1' TERM
+(trap - TERM; sleep "$deadline"; touch "$work/late"; kill -TERM $$; kill "${pids[0]}") >/dev/null 2>&1 {stderr}>&- &
+pids+=($!)
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for "openbox" wm_running
+
+mkdir "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -r "$home_template"/. "$work/home"/
+# Built with the leak checker, rzt is checked for its own leaks, not Qt's D-Bus's.
+LSAN_OPTIONS=suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS} \
+  HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$rzt" >"$work/rzt.log" 2>&1 &
+rzt_pid=$!
+pids+=("$rzt_pid")
+
+# --- what the X server knows about a window --------------------------------
+
+is_mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+is_unmapped() { ! is_mapped "$1"; }
+# The client window of a mapped top-level of rzt with this exact title.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS | grep -q '"rzt"' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# A drop-down menu is an override-redirect window of rzt.
+drop_down_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^rzt$' 2>/dev/null); do
+    xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+wait_window() {
+  wait_for "the window \"$1\"" window_named "$1"
+  window_named "$1"
+}
+# Window ids as decimal numbers, so that xprop's and xdotool's forms compare.
+ids() { local id; for id in "$@"; do printf '%d\n' "$id"; done; }
+prop_ids() { xprop "$@" | grep -o '0x[0-9a-f]*' | while read -r id; do ids "$id"; done; }
+atoms() { xprop -id "$1" "$2" | sed 's/^[^=]*= *//; s/, /\n/g'; }
+has_atom() { atoms "$1" "$2" | grep -qx "$3"; }
+# The top-left corner of a window's frame on the screen, as "X,Y".
+frame_at() {
+  local x y extents
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')   # left, right, top, bottom
+  IFS=', ' read -r left _ top _ <<<"$extents"
+  echo "$((x - left)),$((y - top))"
+}
+frame_is_at() { seen=$(frame_at "$1") && [ "$seen" = "$2" ]; }
+frame_is_not_at() { [ "$(frame_at "$1")" != "$2" ]; }
+active_window() { prop_ids -root _NET_ACTIVE_WINDOW; }
+is_active() { [ "$(active_window)" = "$(ids "$1")" ]; }
+# Clients a taskbar lists: those the window manager manages, less those that
+# ask to be skipped and the dialogs that belong to another window.
+taskbar_clients() {
+  local id
+  for id in $(prop_ids -root _NET_CLIENT_LIST); do
+    has_atom "$id" _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR && continue
+    if atoms "$id" _NET_WM_WINDOW_TYPE | head -1 | grep -qx _NET_WM_WINDOW_TYPE_DIALOG &&
+      xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id'; then continue; fi
+    echo "$id"
+  done
+}
+# Bottom to top.
+stacking() { prop_ids -root _NET_CLIENT_LIST_STACKING; }
+is_above() { # WINDOW BELOW
+  local order
+  order=$(stacking)
+  local upper lower
+  upper=$(grep -nx "$(ids "$1")" <<<"$order" | cut -d: -f1)
+  lower=$(grep -nx "$(ids "$2")" <<<"$order" | cut -d: -f1)
+  [ -n "$upper" ] && [ -n "$lower" ] && ((upper > lower))
+}
+is_iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+is_running() { local state; state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]; }
+
+expect() { # DESCRIPTION COMMAND...
+  local what=$1; shift
+  "$@" || fail "$what"
+}
+expect_owned_by_main() { # WINDOW NAME
+  expect "$2 is transient for the main window" [ "$(prop_ids -id "$1" WM_TRANSIENT_FOR)" = "$(ids "$main")" ]
+  expect "$2 is a dialog" has_atom "$1" _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DIALOG
+}
+expect_frame_at() { # WINDOW NAME X,Y
+  wait_for "$2's frame at $3" frame_is_at "$1" "$3"
+}
+
+# --- driving the program as a user would -----------------------------------
+
+# Picks the menu bar item that lies RIGHTS items right of File: click File,
+# walk right with the keyboard and press Return. The first step closes the
+# drop-down, which holds the keyboard until it is gone: the next keys wait.
+choose_from_menu() {
+  xdotool mousemove --window "$main" 15 10 click 1
+  wait_for "the File drop-down" drop_down_open
+  xdotool key Right
+  wait_for "the File drop-down to close" not drop_down_open
+  local keys=()
+  for ((i = 1; i < $1; i++)); do keys+=(Right); done
+  xdotool key "${keys[@]}" Return
+}
+click_into() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Has the window manager move a window away from where it is, as a user's
+# drag would.
+move_away() { # WINDOW X Y
+  local before
+  before=$(frame_at "$1")
+  xdotool windowmove "$1" "$2" "$3"
+  wait_for "a window to move away from $before" frame_is_not_at "$1" "$before"
+}
+
+readonly RESULTS=3 HELP=4 ABOUT=5   # menu bar items right of File
+
+# --- the checks ------------------------------------------------------------
+
+main=$(wait_window "RZT V 1.2")
+expect_frame_at "$main" "the main window" 0,0
+expect "the main window cannot be resized" not has_atom "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_RESIZE
+expect "the main window cannot be maximised" not has_atom "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_MAXIMIZE_VERT
+wait_for "the main window to be active" is_active "$main"
+
+# Results: modal, owned, at the top-left corner when created, and where the
+# user left it when opened again.
+choose_from_menu $RESULTS
+results=$(wait_window "Session Results")
+expect_owned_by_main "$results" Results
+expect "Results is modal" has_atom "$results" _NET_WM_STATE _NET_WM_STATE_MODAL
+expect "Results is sizeable" has_atom "$results" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_RESIZE
+expect_frame_at "$results" Results 0,0
+expect "only the main window is on the taskbar with Results open" [ "$(taskbar_clients)" = "$(ids "$main")" ]
+move_away "$results" 200 100
+left_at=$(frame_at "$results")
+wait_for "Results to be active" is_active "$results"
+xdotool key Escape
+wait_for "Results to close" is_unmapped "$results"
+wait_for "the main window to be active" is_active "$main"
+choose_from_menu $RESULTS
+results=$(wait_window "Session Results")
+expect_frame_at "$results" "Results opened again" "$left_at"
+wait_for "Results to be active" is_active "$results"
+xdotool key Escape
+wait_for "Results to close" is_unmapped "$results"
+
+# Help and About: owned, not modal, sizeable, at their places.
+wait_for "the main window to be active" is_active "$main"
+choose_from_menu $HELP
+help=$(wait_window Help)
+expect_frame_at "$help" Help 460,0
+choose_from_menu $ABOUT
+about=$(wait_window About)
+expect_frame_at "$about" About 0,0
+for pair in "$help Help" "$about About"; do
+  read -r id name <<<"$pair"
+  expect_owned_by_main "$id" "$name"
+  expect "$name is not modal" not has_atom "$id" _NET_WM_STATE _NET_WM_STATE_MODAL
+  expect "$name is sizeable" has_atom "$id" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_RESIZE
+done
+expect "only the main window is on the taskbar with Help and About open" \
+  [ "$(taskbar_clients)" = "$(ids "$main")" ]
+
+# Moved away, then re-activated by a click: each jumps back to its place.
+for case in "$help Help 300 400 460,0" "$about About 1020 750 0,0"; do
+  read -r id name x y place <<<"$case"
+  move_away "$id" "$x" "$y"
+  click_into "$main" 300 260
+  wait_for "the main window to be active, $name open" is_active "$main"
+  click_into "$id" 40 40
+  wait_for "$name to be active" is_active "$id"
+  expect_frame_at "$id" "$name re-activated" "$place"
+done
+
+# A click into the main window activates it (nothing blocks it), and both
+# windows stay above it.
+click_into "$main" 300 260
+wait_for "the main window to be active" is_active "$main"
+expect "Help stays above the main window" is_above "$help" "$main"
+expect "About stays above the main window" is_above "$about" "$main"
+mkdir -p "$artifacts"
+import -window root "$artifacts/$shot"
+
+# Minimising the main window minimises both; restoring it brings them back.
+xdotool windowminimize "$main"
+wait_for "Help to be minimised with the main window" is_iconic "$help"
+wait_for "About to be minimised with the main window" is_iconic "$about"
+xdotool windowactivate "$main"
+wait_for "Help to come back with the main window" is_mapped "$help"
+wait_for "About to come back with the main window" is_mapped "$about"
+
+# Closing the main window ends the program normally, the other two open.
+wait_for "the main window to be active" is_active "$main"
+xdotool key alt+F4
+wait_for "rzt to end when its main window is closed" not is_running "$rzt_pid"
+status=0
+wait "$rzt_pid" || status=$?
+[ "$status" = 0 ] || fail "rzt ended with status $status: $(cat "$work/rzt.log")"
+echo "ok: screenshot in $artifacts/$shot"
