@@ -162,7 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Viewer v;
     FormCreate(v);
-    v.Form1.Button7.enabled = false;  // as designed
     // Some inputs load over a known session part-way through its replay.
     if (hash % 4 == 0) {
         Load(v, KnownSession());

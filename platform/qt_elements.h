@@ -13,7 +13,8 @@ class QWidget;
 
 namespace Platform {
 
-// The designed state of a widget, as the layout gives it.
+// The state a widget shows; the layout tests check a new window against the
+// designed state the model starts from.
 Element ReadElement(const QWidget* widget);
 // Changes the widget where now differs from before.
 void ApplyElement(QWidget* widget, const Element& now, const Element& before);

@@ -113,8 +113,6 @@ TEST_F(DealDisplay, PlayedDealStartsAtTrickZero)
     MakeDeal(v, 2, "E", "No Hearts", {"Double E", "Max", "", "Redouble S"});
     Show(1);
     DirtyDealView(v);
-    v.Form1.Button1.enabled = false;
-    v.Form1.Button7.enabled = false;
     Show(2);
 
     MainWindowState& f = v.Form1;
@@ -208,8 +206,7 @@ TEST_F(DealDisplay, ScoreAreaByDealKind)
     MakeDeal(v, 2, "W", "Misere", {}, /*played=*/false);
     MakeDeal(v, 3, "N", "Trumps H");
 
-    v.Form1.Label16.caption = "Deal   Score";
-    Show(1);  // deal 1 with plays: zeros, caption kept
+    Show(1);  // deal 1 with plays: zeros, the designed caption kept
     EXPECT_EQ(ScoreCaptions(v), std::vector<std::string>(8, "0"));
     EXPECT_EQ(v.Form1.Label16.caption, "Deal   Score");
 
@@ -375,11 +372,10 @@ TEST_F(DealDisplay, UnknownDealerLetterBeforeAnyDeal)
     MakeDeal(v, 1, "s", "Talvo", {"Double s", "Max", "", ""});
     for (const char* name : {"LTalvo", "LQueens"}) v.Form1[name].enabled = false;
     v.Form1.Label49.caption = "earlier";
-    v.Form1.Label11.caption = "South";
     const DealerList table = v.DealerTable;
     Show(1);
     EXPECT_EQ(v.CurrentSeat, 0);
-    EXPECT_EQ(v.Form1.Label11.caption, "South");
+    EXPECT_EQ(v.Form1.Label11.caption, "South");  // as designed
     EXPECT_FALSE(v.Form1.LTalvo.enabled);
     EXPECT_EQ(v.Form1.Label49.caption, "earlier");
     EXPECT_TRUE(v.DealerTable == table);

@@ -88,7 +88,6 @@ protected:
         char pattern[] = "/tmp/rzt_sessions_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        v.Form1.Button7.enabled = false;  // as designed
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -4,8 +4,9 @@ model/main_layout.h, the designed state of its elements and its control
 tables for the model.
 
 This script is the one place for the main window's names and coordinates:
-edit it and run it again rather than editing either file by hand. Coordinates are pixels of
-the client area (or of the panel an element lies in), x right, y down.
+edit it and run it again rather than editing either file by hand.
+Coordinates are pixels of the client area (or of the panel an element lies
+in), x right, y down.
 Elements are written in z-order: a later sibling is drawn on top.
 """
 import pathlib
