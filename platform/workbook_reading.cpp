@@ -1,6 +1,5 @@
 #include "platform/workbook_reading.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
