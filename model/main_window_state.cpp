@@ -22,7 +22,8 @@ std::map<std::string, Element, std::less<>> DesignedWindow()
 MainWindowState::MainWindowState() : elements_(DesignedWindow())
 {
     auto fill = [this](auto& table, const auto& names) {
-        static_assert(std::extent_v<std::remove_cvref_t<decltype(names)>> == std::remove_cvref_t<decltype(table)>::size());
+        using Names = std::remove_cvref_t<decltype(names)>;
+        static_assert(std::extent_v<Names> == std::remove_cvref_t<decltype(table)>::size());
         for (int i = 1; i <= table.size(); ++i) table[i] = &el(names[i - 1]);
     };
     fill(BiddingNameLabels, main_layout::BiddingNameLabels);

@@ -36,7 +36,8 @@ void TFResults::FormCreate()
     auto label = [&](std::string_view name) { return element<QLabel>(widgets, name); };
     for (int boat = 1; boat <= 4; ++boat) {
         for (int row = 1; row <= 7; ++row) {
-            for (int c = 1; c <= 4; ++c) BoatDealEdits[boat][row][c] = edit(results_layout::BoatDealEdits[boat - 1][row - 1][c - 1]);
+            const auto& edits = results_layout::BoatDealEdits[boat - 1][row - 1];
+            for (int c = 1; c <= 4; ++c) BoatDealEdits[boat][row][c] = edit(edits[c - 1]);
             BoatGameLabels[boat][row] = label(results_layout::BoatGameLabels[boat - 1][row - 1]);
         }
         for (int c = 1; c <= 4; ++c) BoatTotalEdits[boat][c] = edit(results_layout::BoatTotalEdits[boat - 1][c - 1]);
