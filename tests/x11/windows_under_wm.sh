@@ -61,14 +61,16 @@ trap 'exit 1' TERM
 (trap - TERM; sleep "$deadline"; touch "$work/late"; kill -TERM $$; kill "${pids[0]}") >/dev/null 2>&1 {stderr}>&- &
 pids+=($!)
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+mkdir "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -r "$home_template"/. "$work/home"/
+
+# openbox with its packaged settings (Alt+F4 closes), whatever the user's are.
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for "openbox" wm_running
 
-mkdir "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp -r "$home_template"/. "$work/home"/
 # Built with the leak checker, rzt is checked for its own leaks, not Qt's D-Bus's.
 LSAN_OPTIONS=suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS} \
   HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$rzt" >"$work/rzt.log" 2>&1 &
@@ -226,15 +228,16 @@ done
 expect "only the main window is on the taskbar with Help and About open" \
   [ "$(taskbar_clients)" = "$(ids "$main")" ]
 
-# Moved away, then re-activated by a click: each jumps back to its place.
+# Moved away, then activated again (Help by a click into it, About by choosing
+# it from the menu once more): each jumps back to its place.
 for case in "$help Help 300 400 460,0" "$about About 1020 750 0,0"; do
   read -r id name x y place <<<"$case"
   move_away "$id" "$x" "$y"
   click_into "$main" 300 260
   wait_for "the main window to be active, $name open" is_active "$main"
-  click_into "$id" 40 40
+  if [ "$name" = Help ]; then click_into "$id" 40 40; else choose_from_menu $ABOUT; fi
   wait_for "$name to be active" is_active "$id"
-  expect_frame_at "$id" "$name re-activated" "$place"
+  expect_frame_at "$id" "$name activated again" "$place"
 done
 
 # A click into the main window activates it (nothing blocks it), and both
