@@ -36,7 +36,10 @@ TForm1::TForm1(Viewer& v) : viewer(v)
 {
     ui.setupUi(this);
     UsePlatformMenuFont(ui.MainMenu1);
-    setFixedSize(size());
+    // The area below the menu bar keeps its designed size, however tall the
+    // platform's menu font makes the bar.
+    const QSize client = ui.ClientArea->minimumSize();
+    setFixedSize(client.width(), client.height() + ui.MainMenu1->heightForWidth(client.width()));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Platform::LayoutPicture(":/pictures/icon.jpg"));
