@@ -1,10 +1,13 @@
 #include "model/reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <filesystem>
 #include <utility>
 
 #include "model/deal_display.h"
@@ -20,12 +23,12 @@ constexpr int HeaderLineCount = 11;
 constexpr char CtrlZ = 26;
 constexpr Integer OwedDoublesAtStart = 2;  // each other player may double a dealer twice
 
-// A session file is some tens of kilobytes of text. A far larger file, or one
-// holding a NUL byte, is no session: it is refused whole, before any line is
-// read, rather than failing somewhere inside with a fragment of it quoted.
-constexpr size_t MaxSessionFileSize = 1 << 20;
-constexpr std::string_view TooLarge = "Not a session file: it is larger than 1 MB";
-constexpr std::string_view Binary = "Not a session file: it holds binary data";
+// A session line is some tens of characters. A far longer line is no
+// session's; the bound keeps every text shown short enough that a step that
+// recaptions the contract, the bidding and the names at this length stays
+// well within its millisecond (README, "What RZT does with damaged files").
+constexpr size_t MaxLineLength = 256;
+constexpr std::string_view NotASession = "Not a session file: ";
 
 // The four texts that mark a column-header line in columns 4-19 of a deal's
 // line 22: seat letters above the first characters of the play cells.
@@ -35,11 +38,19 @@ constexpr int ColumnHeaderFirst = 4, ColumnHeaderLast = 19;
 
 // ---- The file and its lines ----
 
+bool FolderExists(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    return folder.empty() || std::filesystem::is_directory(folder, error);
+}
+
 // The error box's text for a system error of opening or reading the file.
-std::string FileErrorText(int error)
+// A file missing from a folder that is missing too is a wrong path.
+std::string FileErrorText(int error, const std::string& path)
 {
     switch (error) {
-    case ENOENT: return "File not found";
+    case ENOENT: return FolderExists(path) ? "File not found" : "Invalid filename";
     case ENOTDIR: return "Invalid filename";
     case EMFILE:
     case ENFILE: return "Too many open files";
@@ -50,42 +61,77 @@ std::string FileErrorText(int error)
     }
 }
 
-std::string ReadWholeFile(const std::string& path)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) throw RztError(FileErrorText(errno));
-    constexpr size_t Chunk = 1 << 16;
-    std::string text;
-    // One chunk past the limit is enough to refuse the file.
-    while (text.size() <= MaxSessionFileSize) {
-        size_t old = text.size();
-        text.resize(old + Chunk);
-        size_t got = std::fread(text.data() + old, 1, Chunk, file.get());
-        text.resize(old + got);
-        if (got < Chunk) break;
+// The session file, open for reading. Opening never waits: a pipe or a
+// device is refused, not read, as it may never end or never answer.
+class SessionFile {
+public:
+    explicit SessionFile(const std::string& path) : path_(path)
+    {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) throw RztError(FileErrorText(errno, path));
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0) Refuse(FileErrorText(errno, path));
+        if (S_ISDIR(status.st_mode)) Refuse(FileErrorText(EISDIR, path));
+        if (!S_ISREG(status.st_mode)) Refuse(std::string(NotASession) + "it is a pipe or a device, not a file");
     }
-    if (std::ferror(file.get())) throw RztError(FileErrorText(errno));
-    return text;
-}
+    ~SessionFile() { ::close(fd_); }
+    SessionFile(const SessionFile&) = delete;
+    SessionFile& operator=(const SessionFile&) = delete;
 
-void CheckSessionText(std::string_view text)
+    // Up to size bytes into buffer; 0 at the end of the file.
+    size_t Read(char* buffer, size_t size)
+    {
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, size);
+            if (got >= 0) return static_cast<size_t>(got);
+            if (errno != EINTR) throw RztError(FileErrorText(errno, path_));
+        }
+    }
+
+private:
+    [[noreturn]] void Refuse(const std::string& message)
+    {
+        ::close(fd_);
+        throw RztError(message);
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Most lines are blanks, letters, digits and signs, and need no cleaning.
+bool IsPrintableAscii(std::string_view line)
 {
-    if (text.size() > MaxSessionFileSize) throw RztError(std::string(TooLarge));
-    if (text.find('\0') != std::string_view::npos) throw RztError(std::string(Binary));
+    return std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < 0x7F; });
 }
 
-// The session file's lines, front to back. A line is the text up to a line
-// feed, its carriage returns dropped; a Ctrl-Z ends its line's text. Past the
-// end every line is empty. The lines are views into the file's text, cleaned
-// in place, so they stay valid as long as the source lives.
+// The session file's lines, front to back, read only as far as the reader
+// asks. A line is the text up to a line feed, its carriage returns dropped;
+// a Ctrl-Z ends its line's text. Past the end every line is empty.
 class LineSource {
 public:
-    explicit LineSource(std::string text) : text_(std::move(text)) {}
+    explicit LineSource(std::string text) : buffer_(std::move(text)) {}
+    explicit LineSource(SessionFile& file) : file_(&file) {}
 
-    std::string_view Next();
+    // The lines given out stay valid until the next line is read.
+    // A line the reader takes text from: binary data in it is refused.
+    std::string_view Next()
+    {
+        const std::string_view line = Read();
+        RefuseBinary(line);
+        return line;
+    }
+    // A line that is only tested, and ignored when no test holds.
+    std::string_view NextTested() { return Read(); }
     void Skip(int count)
     {
-        while (count-- > 0) Next();
+        while (count-- > 0) Read();
+    }
+    // Refuses a NUL byte in the line read last.
+    void RefuseBinary(std::string_view line) const
+    {
+        if (line.find('\0') != std::string_view::npos)
+            throw RztError(std::string(NotASession) + "line " + std::to_string(lineNumber_) + " holds binary data");
     }
     // The 1-based number of the line read last.
     int LineNumber() const { return lineNumber_; }
@@ -94,38 +140,69 @@ public:
 
 private:
     std::string_view Read();
+    std::string_view Clean(size_t start, std::string_view line);
+    bool ReadMore();
 
-    std::string text_;
+    SessionFile* file_ = nullptr;  // none when the whole text is in buffer_
+    std::string buffer_;
     size_t pos_ = 0;
     int lineNumber_ = 0;
     EncodingGuess encoding_;
 };
 
-std::string_view LineSource::Next()
+// Appends the next piece of the file to the buffer, dropping the lines
+// already read; false at the end of the file.
+bool LineSource::ReadMore()
 {
-    const std::string_view line = Read();
-    encoding_.Read(line);
-    return line;
+    if (!file_) return false;
+    constexpr size_t Piece = 1 << 16;
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    const size_t old = buffer_.size();
+    buffer_.resize(old + Piece);
+    const size_t got = file_->Read(buffer_.data() + old, Piece);
+    buffer_.resize(old + got);
+    return got > 0;
 }
 
+// The next line, valid until the next read.
 std::string_view LineSource::Read()
 {
     ++lineNumber_;
-    if (pos_ >= text_.size()) return {};
+    size_t scanned = 0;  // how much of the line has been searched for its end
+    size_t lineFeed;
+    while ((lineFeed = buffer_.find('\n', pos_ + scanned)) == std::string::npos) {
+        scanned = buffer_.size() - pos_;
+        if (scanned > MaxLineLength + 1 || !ReadMore()) break;  // + 1: the carriage return of a CRLF end
+    }
+    const size_t end = lineFeed == std::string::npos ? buffer_.size() : lineFeed;
+    // The carriage return of a CRLF line end does not count.
+    const size_t length = end - pos_ - (end > pos_ && buffer_[end - 1] == '\r');
+    if (length > MaxLineLength)
+        throw RztError(std::string(NotASession) + "line " + std::to_string(lineNumber_) + " is longer than " +
+                       std::to_string(MaxLineLength) + " characters");
     const size_t start = pos_;
-    const size_t lineFeed = text_.find('\n', start);
-    const size_t end = lineFeed == std::string::npos ? text_.size() : lineFeed;
-    pos_ = lineFeed == std::string::npos ? text_.size() : lineFeed + 1;
+    pos_ = lineFeed == std::string::npos ? end : lineFeed + 1;
 
-    std::string_view line(text_.data() + start, end - start);
+    const std::string_view line(buffer_.data() + start, end - start);
+    return IsPrintableAscii(line) ? line : Clean(start, line);
+}
+
+// A line holding control characters or bytes beyond ASCII: its Ctrl-Z ends
+// it, its carriage returns are dropped, and its bytes tell the encoding.
+std::string_view LineSource::Clean(size_t start, std::string_view line)
+{
     line = line.substr(0, line.find(CtrlZ));
-    if (line.find('\r') == std::string_view::npos) return line;
-    // Dropping characters only moves the rest left, so it can be done in place.
-    char* const first = text_.data() + start;
-    char* out = first;
-    for (char c : line)
-        if (c != '\r') *out++ = c;
-    return {first, static_cast<size_t>(out - first)};
+    if (line.find('\r') != std::string_view::npos) {
+        // Dropping characters only moves the rest left, so it can be done in place.
+        char* const first = buffer_.data() + start;
+        char* out = first;
+        for (char c : line)
+            if (c != '\r') *out++ = c;
+        line = {first, static_cast<size_t>(out - first)};
+    }
+    encoding_.Read(line);
+    return line;
 }
 
 // ---- Header ----
@@ -165,13 +242,18 @@ std::string EventDateOf(std::string_view line)
 }
 
 // The first test that holds decides; any other line is ignored.
-void ReadHeaderLine(std::string_view line, SessionAttributes& header)
+void ReadHeaderLine(LineSource& lines, SessionAttributes& header)
 {
-    if (line.starts_with("Generated")) header.EventDate = EventDateOf(line);
-    else if (line.starts_with("South")) ReadSeat(line, header.SouthName, header.SouthNumber);
-    else if (line.starts_with("North")) ReadSeat(line, header.NorthName, header.NorthNumber);
-    else if (line.starts_with("West")) ReadSeat(line, header.WestName, header.WestNumber);
-    else if (line.starts_with("East")) ReadSeat(line, header.EastName, header.EastNumber);
+    const std::string_view line = lines.NextTested();
+    auto used = [&] {
+        lines.RefuseBinary(line);
+        return line;
+    };
+    if (line.starts_with("Generated")) header.EventDate = EventDateOf(used());
+    else if (line.starts_with("South")) ReadSeat(used(), header.SouthName, header.SouthNumber);
+    else if (line.starts_with("North")) ReadSeat(used(), header.NorthName, header.NorthNumber);
+    else if (line.starts_with("West")) ReadSeat(used(), header.WestName, header.WestNumber);
+    else if (line.starts_with("East")) ReadSeat(used(), header.EastName, header.EastNumber);
 }
 
 // ---- Deal records ----
@@ -235,8 +317,9 @@ void ReadDeal(LineSource& lines, int deal, OneDeal& record, bool& anyCard)
     record.DealNumber = static_cast<Byte>(StrToInt(Columns(lines.Next(), 6, 7)));
     record.Dealer = Columns(lines.Next(), 8, 8);
     for (int block = 1; block <= 3; ++block) {
+        std::array<std::string, 4> texts;  // kept while the next lines are read
         BlockLines blockLines;
-        for (auto& line : blockLines) line = lines.Next();
+        for (size_t i = 0; i < texts.size(); ++i) blockLines[i] = texts[i] = lines.Next();
         ReadHands(block, blockLines, deal, record);
     }
     lines.Skip(1);
@@ -249,7 +332,8 @@ void ReadDeal(LineSource& lines, int deal, OneDeal& record, bool& anyCard)
     record.DealScore = ParseScoreLine(lines.Next());
     lines.Skip(1);
     record.RunningScore = ParseScoreLine(lines.Next());
-    lines.Skip(3);
+    // Nothing after the last deal's running score line is read.
+    if (deal < DealCount) lines.Skip(3);
 }
 
 // ---- Putting the session on view ----
@@ -318,16 +402,14 @@ void PutOnView(Viewer& v, LoadedSession&& loaded)
     v.Form1.LDealEnded.caption = std::string(caption::DealEnded);
 }
 
-void LoadSession(Viewer& v, const std::string& path) { LoadSessionText(v, ReadWholeFile(path)); }
+namespace {
 
-void LoadSessionText(Viewer& v, std::string text)
+void ReadAndShow(Viewer& v, LineSource& lines)
 {
-    CheckSessionText(text);
-    LineSource lines(std::move(text));
     // Header fields whose lines are missing keep the values they had.
     LoadedSession loaded{v.Session, {}, false};
     try {
-        for (int i = 0; i < HeaderLineCount; ++i) ReadHeaderLine(lines.Next(), loaded.header);
+        for (int i = 0; i < HeaderLineCount; ++i) ReadHeaderLine(lines, loaded.header);
         for (int d = 1; d <= DealCount; ++d) ReadDeal(lines, d, loaded.deals[d], loaded.anyCard);
     } catch (const RztError& e) {
         // The message may quote the file's text; the rest of it is ASCII.
@@ -335,4 +417,19 @@ void LoadSessionText(Viewer& v, std::string text)
     }
     loaded.encoding = lines.Encoding();
     PutOnView(v, std::move(loaded));
+}
+
+}  // namespace
+
+void LoadSession(Viewer& v, const std::string& path)
+{
+    SessionFile file(path);
+    LineSource lines(file);
+    ReadAndShow(v, lines);
+}
+
+void LoadSessionText(Viewer& v, std::string text)
+{
+    LineSource lines(std::move(text));
+    ReadAndShow(v, lines);
 }

@@ -7,5 +7,5 @@
 // Loads the session file at path into v and shows deal 1. Throws RztError
 // with the message for the error box; a failed load changes nothing.
 void LoadSession(Viewer& v, const std::string& path);
-// As LoadSession, from the file's whole text already in memory.
+// As LoadSession, from a file's text already in memory.
 void LoadSessionText(Viewer& v, std::string text);

@@ -122,6 +122,10 @@ size_t Utf8Length(std::string_view text, size_t at)
 void EncodingGuess::Read(std::string_view line)
 {
     for (size_t at = 0; validUtf8_ && at < line.size();) {
+        if (static_cast<unsigned char>(line[at]) < 0x80) {  // most of a file
+            ++at;
+            continue;
+        }
         const size_t length = Utf8Length(line, at);
         validUtf8_ = length > 0;
         multiByte_ = multiByte_ || length > 1;

@@ -3,11 +3,15 @@
 // or a session that replays to its end with a sane picture.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,21 +89,30 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
     for (int i = 0; i < 5; ++i) Button3Click(v);
     const Screen before(v);
 
-    std::string binary = SessionLines::Example().Text();
-    binary[100] = '\0';
-    const std::string sessionText = SessionLines::Example().Text();
-    std::string oversized;
-    while (oversized.size() <= (1 << 20)) oversized += sessionText;
+    const SessionLines example = SessionLines::Example();
+    const auto altered = [&](const std::function<void(SessionLines&)>& alter) {
+        SessionLines s = example;
+        alter(s);
+        return Write(s.Text());
+    };
+    const auto lineNumber = [&](int d, int n) { return std::to_string(example.FileLine(d, n)); };
 
     struct Case { std::string what; std::function<std::string()> path; std::string message; };
     const std::vector<Case> cases = {
-        {"binary data", [&] { return Write(binary); }, "Not a session file: it holds binary data"},
+        {"a NUL in a seat line", [&] { return altered([](SessionLines& s) { s.Header(4) += '\0'; }); },
+         "Not a session file: line 4 holds binary data"},
+        {"a NUL in a contract", [&] { return altered([](SessionLines& s) { s.At(3, 16).insert(2, 1, '\0'); }); },
+         "Not a session file: line " + lineNumber(3, 16) + " holds binary data"},
         {"a workbook", [] { return std::string(RZT_TEST_DATA_DIR) + "/aliases/aliases.xls"; },
-         "Not a session file: it holds binary data"},
+         "Not a session file: line 2 is longer than 256 characters"},
+        {"a bidding line of 257 characters",
+         [&] { return altered([](SessionLines& s) { s.At(2, 17) = std::string(257, 'P'); }); },
+         "Not a session file: line " + lineNumber(2, 17) + " is longer than 256 characters"},
+        {"16 MB without a line feed", [&] { return Write(std::string(16 << 20, '7')); },
+         "Not a session file: line 1 is longer than 256 characters"},
         {"a directory", [&] { return dir.string(); }, "File access denied"},
-        {"sessions over 1 MB", [&] { return Write(oversized); }, "Not a session file: it is larger than 1 MB"},
         {"a file gone before the read", [&] {
-             const std::string path = Write(sessionText);
+             const std::string path = Write(example.Text());
              fs::remove(path);
              return path;
          }, "File not found"},
@@ -109,6 +122,60 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
         EXPECT_TRUE(Screen(v) == before) << k.what;
         EXPECT_EQ(v.Session.SouthName, "ANNA BERG") << k.what;
     }
+}
+
+// Opening a pipe waits for a writer, and a device may never end: either
+// would freeze the window. Each load must come back within the deadline.
+TEST_F(Limits, PipesAndDevicesAreRefusedWithoutWaiting)
+{
+    LoadSession(v, ExampleFile);
+    const Screen before(v);
+    const std::string fifo = (dir / "session.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        auto load = std::async(std::launch::async, [&] { return FailureOf(path); });
+        if (load.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "loading " << path << " did not come back";
+            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // a writer that leaves at once releases the reader
+        }
+        EXPECT_EQ(load.get(), "Not a session file: it is a pipe or a device, not a file") << path;
+        EXPECT_TRUE(Screen(v) == before) << path;
+    }
+}
+
+// Only what the reader takes text from has to be text: what follows the
+// 28th deal, ignored header lines and the lines a deal record skips may
+// hold anything, of any length.
+TEST_F(Limits, WhatTheReaderDoesNotReadMayHoldAnything)
+{
+    const SessionLines example = SessionLines::Example();
+    Viewer expected;
+    LoadSession(expected, ExampleFile);
+
+    struct Case { std::string what; std::function<void(SessionLines&)> alter; };
+    const std::vector<Case> cases = {
+        {"a NUL after the 28th deal", [](SessionLines& s) { s.lines.push_back(std::string(1, '\0')); }},
+        {"1.1 MB after the 28th deal's running score line",
+         [](SessionLines& s) { s.lines.insert(s.lines.begin() + static_cast<long>(s.ScoreIndex(28)) + 3,
+                                              std::string(1100 << 10, '\0')); }},
+        {"a NUL in an ignored header line", [](SessionLines& s) { s.Header(7) += '\0'; }},
+        {"a NUL in the line before a contract", [](SessionLines& s) { s.At(2, 15) += '\0'; }},
+    };
+    for (const Case& k : cases) {
+        SessionLines s = example;
+        k.alter(s);
+        Viewer loaded;
+        EXPECT_NO_THROW(LoadSession(loaded, Write(s.Text()))) << k.what;
+        EXPECT_TRUE(loaded.Session == expected.Session) << k.what;
+        for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(loaded.Deals[d] == expected.Deals[d]) << k.what << ", deal " << d;
+    }
+
+    // The longest line allowed, with a CRLF end, is read whole.
+    SessionLines longest = example;
+    longest.At(1, 16) = std::string(256, 'W');
+    LoadSession(v, Write(longest.Text("\r\n")));
+    EXPECT_EQ(v.Form1.Label12.caption, std::string(256, 'W'));
 }
 
 TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)

@@ -413,7 +413,7 @@ TEST_F(LoadSessionTest, FileErrors)
     const Snapshot before(v);
     const std::string file = Write(SessionLines::Example().Text());
     EXPECT_EQ(FailureOf((dir / "missing.txt").string()), "File not found");
-    EXPECT_EQ(FailureOf((dir / "no folder" / "session.txt").string()), "File not found");
+    EXPECT_EQ(FailureOf((dir / "no folder" / "session.txt").string()), "Invalid filename");
     EXPECT_EQ(FailureOf(""), "File not found");
     EXPECT_EQ(FailureOf(file + "/session.txt"), "Invalid filename");
     EXPECT_EQ(FailureOf(dir.string()), "File access denied");
