@@ -141,7 +141,8 @@ is_above() { # WINDOW BELOW
   [ -n "$upper" ] && [ -n "$lower" ] && ((upper > lower))
 }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
-is_running() { local state; state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]; }
+# Neither gone nor ended and waiting to be reaped.
+is_running() { local state; state=$(awk '{print $3}' "/proc/$1/stat") && [ "$state" != Z ]; }
 
 expect() { # DESCRIPTION COMMAND...
   local what=$1; shift
