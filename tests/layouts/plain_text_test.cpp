@@ -1,11 +1,10 @@
-// The real windows, offscreen: what every widget of them promises.
+// The real windows, offscreen: no text of theirs is read as markup.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
 #include <filesystem>
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextEdit>
@@ -14,21 +13,6 @@
 #include "platform/qt_platform.h"
 #include "windows/main_window.h"
 
-namespace {
-
-// One application for the whole test program, made on first use.
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "rzt_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(argc, argv);
-}
-
-}  // namespace
-
 // A text that looks like markup must show as written wherever a file's text
 // can reach: every label of the four windows and the error box.
 TEST(Windows, EveryTextWidgetShowsPlainText)
@@ -36,7 +20,6 @@ TEST(Windows, EveryTextWidgetShowsPlainText)
     char home[] = "/tmp/rzt_home_XXXXXX";
     ASSERT_NE(mkdtemp(home), nullptr);
     setenv("HOME", home, 1);  // no alias workbook: its message goes to the hook below
-    EnsureApplication();
     Platform::hooks().errorBox = [](const std::string&) {};
     Viewer viewer;
     const auto form = CreateWindows(viewer);
