@@ -502,6 +502,8 @@ TEST_F(LoadSessionTest, EveryFailureNamesItsCauseAndChangesNothing)
         {[](SessionLines& s) { s.DealScoreLine(12) = ""; }, "'' is not a valid integer value"},
         {[](SessionLines& s) { s.DealScoreLine(12) = "1 2 3 2147483648"; },
          "'2147483648' is not a valid integer value"},
+        {[](SessionLines& s) { s.DealScoreLine(12) = "1 2 3 " + std::string(200, '9'); },
+         "'" + std::string(60, '9') + "...' is not a valid integer value"},
         {[](SessionLines& s) { s.RunningScoreLine(28) = "1 2 3 x"; }, "'x' is not a valid integer value"},
         {[](SessionLines& s) { s.Header(3) = "South: Ann (5 )"; }, "'5 ' is not a valid integer value"},
         {[](SessionLines& s) { s.Header(3) = "South: Ann"; }, "'' is not a valid integer value"},
