@@ -97,24 +97,38 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-// The length of the well-formed UTF-8 sequence at text[at], 0 when there is
-// none: no overlong forms, no surrogates, nothing above U+10FFFF.
+// Well-formed UTF-8 by its first byte: the sequence's length and the range
+// its second byte must fall in (the Unicode standard's table of them).
+struct Utf8Lead {
+    unsigned first, last;  // the lead bytes of this row
+    size_t length;
+    unsigned secondLow, secondHigh;
+};
+constexpr Utf8Lead Utf8Leads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},  // no overlong forms
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},  // no surrogates
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},  // no overlong forms
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},  // nothing above U+10FFFF
+};
+
+// The length of the well-formed UTF-8 sequence at text[at], 0 when there is none.
 size_t Utf8Length(std::string_view text, size_t at)
 {
-    auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
-    auto inRange = [](unsigned b, unsigned low, unsigned high) { return b >= low && b <= high; };
+    auto byte = [&](size_t i) -> unsigned { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
     const unsigned first = byte(0);
     if (first < 0x80) return 1;
-    size_t length;
-    unsigned low = 0x80, high = 0xBF;  // the second byte's range
-    if (inRange(first, 0xC2, 0xDF)) length = 2;
-    else if (inRange(first, 0xE0, 0xEF)) length = 3, low = first == 0xE0 ? 0xA0 : 0x80, high = first == 0xED ? 0x9F : 0xBF;
-    else if (inRange(first, 0xF0, 0xF4)) length = 4, low = first == 0xF0 ? 0x90 : 0x80, high = first == 0xF4 ? 0x8F : 0xBF;
-    else return 0;
-    if (!inRange(byte(1), low, high)) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (!inRange(byte(i), 0x80, 0xBF)) return 0;
-    return length;
+    for (const Utf8Lead& lead : Utf8Leads) {
+        if (first < lead.first || first > lead.last) continue;
+        if (byte(1) < lead.secondLow || byte(1) > lead.secondHigh) return 0;
+        for (size_t i = 2; i < lead.length; ++i)
+            if ((byte(i) & 0xC0) != 0x80) return 0;
+        return lead.length;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -122,10 +136,6 @@ size_t Utf8Length(std::string_view text, size_t at)
 void EncodingGuess::Read(std::string_view line)
 {
     for (size_t at = 0; validUtf8_ && at < line.size();) {
-        if (static_cast<unsigned char>(line[at]) < 0x80) {  // most of a file
-            ++at;
-            continue;
-        }
         const size_t length = Utf8Length(line, at);
         validUtf8_ = length > 0;
         multiByte_ = multiByte_ || length > 1;
