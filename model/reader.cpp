@@ -1,8 +1,12 @@
 #include "model/reader.h"
 
+#ifdef _WIN32
+#include <fstream>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -61,43 +65,88 @@ std::string FileErrorText(int error, const std::string& path)
     }
 }
 
-// The session file, open for reading. Opening never waits: a pipe or a
-// device is refused, not read, as it may never end or never answer.
+// The session file, open for reading. A pipe or a device is refused, not
+// read, as it may never end or never answer.
 class SessionFile {
 public:
-    explicit SessionFile(const std::string& path) : path_(path)
-    {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ < 0) throw RztError(FileErrorText(errno, path));
-        struct stat status {};
-        if (::fstat(fd_, &status) != 0) Refuse(FileErrorText(errno, path));
-        if (S_ISDIR(status.st_mode)) Refuse(FileErrorText(EISDIR, path));
-        if (!S_ISREG(status.st_mode)) Refuse(std::string(NotASession) + "it is a pipe or a device, not a file");
-    }
-    ~SessionFile() { ::close(fd_); }
+    explicit SessionFile(const std::string& path);
+    ~SessionFile();
     SessionFile(const SessionFile&) = delete;
     SessionFile& operator=(const SessionFile&) = delete;
 
     // Up to size bytes into buffer; 0 at the end of the file.
-    size_t Read(char* buffer, size_t size)
-    {
-        for (;;) {
-            const ssize_t got = ::read(fd_, buffer, size);
-            if (got >= 0) return static_cast<size_t>(got);
-            if (errno != EINTR) throw RztError(FileErrorText(errno, path_));
-        }
-    }
+    size_t Read(char* buffer, size_t size);
 
 private:
-    [[noreturn]] void Refuse(const std::string& message)
-    {
-        ::close(fd_);
-        throw RztError(message);
-    }
+    [[noreturn]] void Refuse(const std::string& message);
+    void RefuseAllButFiles(bool isFolder, bool isFile);
 
     std::string path_;
+#ifdef _WIN32
+    std::ifstream file_;
+#else
     int fd_ = -1;
+#endif
 };
+
+void SessionFile::RefuseAllButFiles(bool isFolder, bool isFile)
+{
+    if (isFolder) Refuse(FileErrorText(EISDIR, path_));
+    if (!isFile) Refuse(std::string(NotASession) + "it is a pipe or a device, not a file");
+}
+
+#ifdef _WIN32
+// The path is UTF-8; a status check comes first, as opening a pipe would wait.
+SessionFile::SessionFile(const std::string& path) : path_(path)
+{
+    const auto name = std::filesystem::path(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    const auto status = std::filesystem::status(name, error);
+    if (std::filesystem::exists(status)) RefuseAllButFiles(std::filesystem::is_directory(status),
+                                                           std::filesystem::is_regular_file(status));
+    file_.open(name, std::ios::binary);
+    if (!file_) throw RztError(FileErrorText(errno, path));
+}
+
+SessionFile::~SessionFile() = default;
+
+size_t SessionFile::Read(char* buffer, size_t size)
+{
+    file_.read(buffer, static_cast<std::streamsize>(size));
+    if (file_.bad()) throw RztError(FileErrorText(errno, path_));
+    return static_cast<size_t>(file_.gcount());
+}
+
+void SessionFile::Refuse(const std::string& message) { throw RztError(message); }
+#else
+// Opening never waits, so a pipe is refused rather than waited on.
+SessionFile::SessionFile(const std::string& path) : path_(path)
+{
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) throw RztError(FileErrorText(errno, path));
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) Refuse(FileErrorText(errno, path));
+    RefuseAllButFiles(S_ISDIR(status.st_mode), S_ISREG(status.st_mode));
+}
+
+SessionFile::~SessionFile() { ::close(fd_); }
+
+size_t SessionFile::Read(char* buffer, size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno != EINTR) throw RztError(FileErrorText(errno, path_));
+    }
+}
+
+void SessionFile::Refuse(const std::string& message)
+{
+    ::close(fd_);
+    fd_ = -1;
+    throw RztError(message);
+}
+#endif
 
 // Most lines are blanks, letters, digits and signs, and need no cleaning.
 bool IsPrintableAscii(std::string_view line)
