@@ -127,10 +127,12 @@ struct Snapshot {
     ScoreList scores;
     DealerList dealers;
     Byte currentDeal;
+    TextEncoding encoding;
     std::vector<Element> elements;  // in the window's own order
 
     explicit Snapshot(Viewer& v)
-        : session(v.Session), deals(v.Deals), scores(v.ScoreTable), dealers(v.DealerTable), currentDeal(v.CurrentDeal)
+        : session(v.Session), deals(v.Deals), scores(v.ScoreTable), dealers(v.DealerTable), currentDeal(v.CurrentDeal),
+          encoding(v.SessionEncoding)
     {
         v.Form1.forEach([this](const std::string&, Element& e) { elements.push_back(e); });
     }

@@ -42,11 +42,12 @@ struct Snapshot {
     ScoreList scores;
     DealerList dealers;
     Byte currentDeal;
+    TextEncoding encoding;
     std::map<std::string, Element> elements;
 
     explicit Snapshot(Viewer& v)
         : session(v.Session), deals(v.Deals), scores(v.ScoreTable), dealers(v.DealerTable),
-          currentDeal(v.CurrentDeal)
+          currentDeal(v.CurrentDeal), encoding(v.SessionEncoding)
     {
         v.Form1.forEach([this](const std::string& name, Element& e) { elements[name] = e; });
     }
@@ -59,6 +60,7 @@ void ExpectSame(const Snapshot& a, const Snapshot& b)
     EXPECT_TRUE(a.scores == b.scores);
     for (int s = 1; s <= SeatCount; ++s) EXPECT_TRUE(a.dealers[s] == b.dealers[s]) << "seat " << s;
     EXPECT_EQ(a.currentDeal, b.currentDeal);
+    EXPECT_EQ(a.encoding, b.encoding);
     for (const auto& [name, element] : a.elements) EXPECT_TRUE(element == b.elements.at(name)) << name;
 }
 

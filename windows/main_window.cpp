@@ -51,6 +51,7 @@ TForm1::TForm1(Viewer& v) : viewer(v)
     FResults = new TFResults(this, viewer);
     Fabout = new TFabout(this);
     FHelp = new TFHelp(this);
+    Platform::ShowTextsAsWritten(this);  // every window's labels: the three above belong to this one
 }
 
 std::unique_ptr<TForm1> CreateWindows(Viewer& viewer)
@@ -58,7 +59,6 @@ std::unique_ptr<TForm1> CreateWindows(Viewer& viewer)
     Q_INIT_RESOURCE(layouts);
     Platform::LoadTahoma();
     auto form = std::make_unique<TForm1>(viewer);
-    Platform::ShowTextsAsWritten(form.get());
     form->show();
     return form;
 }
