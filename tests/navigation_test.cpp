@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Click { Next, Previous, ReDeal, Load };
+enum class Click { Next, Previous, ReDeal, Load, LoadWithoutCards };
 
 void Press(Replay& r, Click click)
 {
@@ -15,6 +15,10 @@ void Press(Replay& r, Click click)
     case Click::ReDeal: Button1Click(r.v, true); break;
     case Click::Previous: Button2Click(r.v); break;
     case Click::Load: r.Load(); break;
+    case Click::LoadWithoutCards:
+        for (int d = 1; d <= DealCount; ++d) r.SetDeal(d, r.v.Deals[d].Dealer, r.v.Deals[d].SelectedGame, {});
+        r.Load();
+        break;
     }
 }
 
@@ -43,8 +47,10 @@ TEST(Navigation, ButtonsCaptionsAndBeepsAlongTheSession)
         {Click::Previous, 1, 1, true, false, "Deal Ended  ", 2},  // before the first deal
         {Click::Next, 27, 28, false, true, "Game Over  ", 2},
         {Click::Load, 1, 1, true, false, "Deal Ended  ", 2},
+        {Click::LoadWithoutCards, 1, 1, true, false, "Deal Ended  ", 2},  // Re-Deal stays enabled
     };
     Replay r;
+    r.SetDeal(3, "N", "Misere", OwnSuitRows(1));
     int step = 0;
     for (const Moment& m : moments) {
         SCOPED_TRACE("moment " + std::to_string(++step));
@@ -54,7 +60,7 @@ TEST(Navigation, ButtonsCaptionsAndBeepsAlongTheSession)
         EXPECT_EQ(r.v.TrickNumber, 0);
         EXPECT_EQ(r.v.Form1.Button1.enabled, m.nextDeal);
         EXPECT_EQ(r.v.Form1.Button2.enabled, m.previousDeal);
-        EXPECT_TRUE(r.v.Form1.Button7.enabled);
+        EXPECT_TRUE(r.v.Form1.Button7.enabled);  // once a session had a card, whatever comes after
         EXPECT_EQ(r.v.Form1.LDealEnded.caption, m.dealEnded);
         EXPECT_EQ(r.beeps, m.beeps);
     }

@@ -84,8 +84,18 @@ struct Replay {
         return deal;
     }
 
-    // Puts the deals on view as a load of a session with cards to replay does.
-    void Load() { PutOnView(v, LoadedSession{v.Session, v.Deals, /*anyCard=*/true}); }
+    // Puts the deals on view as a load does; the reader tells whether any
+    // play cell held a card.
+    void Load() { PutOnView(v, LoadedSession{v.Session, v.Deals, AnyCard()}); }
+
+    bool AnyCard() const
+    {
+        for (const OneDeal& deal : v.Deals)
+            for (const auto& row : deal.Plays)
+                for (Byte cell : row)
+                    if (IsCard(cell)) return true;
+        return false;
+    }
 
     void NextTricks(int n)
     {
