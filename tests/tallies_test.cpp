@@ -30,23 +30,40 @@ constexpr int B = picture::Back;
 
 TEST(Tallies, CardBackPerTrickWon)
 {
-    const std::pair<const char*, int> cases[] = {{"Misere", South}, {"Trumps D", West}, {"Trumps", South}};
-    for (const auto& [game, winner] : cases) {
-        SCOPED_TRACE(game);
+    struct Case {
+        const char* game;
+        std::vector<Row> rows;
+        std::array<int, SeatCount> won;  // tricks won in the first three, South first
+    };
+    const Case cases[] = {
+        {"Misere", OwnSuitRows(13), {3, 0, 0, 0}},
+        {"Trumps D", OwnSuitRows(13), {0, 3, 0, 0}},
+        {"Trumps", OwnSuitRows(13), {3, 0, 0, 0}},
+        // South's ace, West's king, then South's queen over West's lead:
+        // each seat counts its own tricks, not the tricks played.
+        {"Misere", {{13, 2, 3, 4}, {5, 12, 6, 7}, {11, 8, 9, 10}}, {2, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
         Replay r;
-        r.SetDeal(1, "S", game, OwnSuitRows(13));
+        r.SetDeal(1, "S", c.game, c.rows);
         r.Load();
         r.NextTricks(3);
-        EXPECT_EQ(Strip(r, winner), StripOf({B, B, B}));
-        for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(Count(r, s), s == winner ? "3" : "hidden") << s;
+        for (int s = 1; s <= SeatCount; ++s) {
+            const int won = c.won[s - 1];
+            EXPECT_EQ(Strip(r, s), StripOf(std::vector<int>(won, B))) << s;
+            EXPECT_EQ(Count(r, s), won > 0 ? std::to_string(won) : "hidden") << s;
+        }
     }
 }
 
-TEST(Tallies, QueensInSeatOrder)
+TEST(Tallies, QueensInSeatOrderWhoeverWins)
 {
     Replay r;
     // South takes the queen of clubs, then West's queen of spades and North's queen of hearts.
     r.SetDeal(1, "S", "No Queens", {{11, 14, 27, 40}, {13, 50, 37, 41}, {1, 15, 28, 42}});
+    // West's ace of clubs takes South's queen of clubs and North's queen of hearts.
+    r.SetDeal(2, "S", "No Queens", {{11, 13, 37, 40}});
     r.Load();
     r.NextTricks(1);
     EXPECT_EQ(Count(r, South), "1");
@@ -54,6 +71,13 @@ TEST(Tallies, QueensInSeatOrder)
     EXPECT_EQ(Strip(r, South), StripOf({11, 50, 37}));
     EXPECT_EQ(Count(r, South), "3");
     EXPECT_EQ(Count(r, West), "hidden");
+
+    // In deal 2 South's queen comes first, though West won the trick.
+    Button1Click(r.v, false);
+    r.NextTricks(1);
+    EXPECT_EQ(r.v.Leader, West);
+    EXPECT_EQ(Strip(r, West), StripOf({11, 37}));
+    EXPECT_EQ(Count(r, West), "2");
 }
 
 // Values that are no card never count as one: 180, 194 and 195 lie a
