@@ -97,21 +97,30 @@ TEST(Dominoes, FiftyFullPlayRowsEndWithTheirLastCell)
     EXPECT_EQ(r.v.CardCounter, PlayCellCount);
 }
 
-TEST(Dominoes, NextCardDoesNothingOutsideADominoesDealWithPlays)
+// Next Card steps every deal whose contract begins with "Domin" and that has
+// plays, and nothing else.
+TEST(Dominoes, NextCardStepsOnlyADominoesDealWithPlays)
 {
-    const std::pair<const char*, std::vector<Row>> deals[] = {
-        {"Misere", OwnSuitRows(2)},
-        {"Dominoes", {}},
+    struct Case {
+        const char* game;
+        std::vector<Row> rows;
+        bool steps;
     };
-    for (const auto& [game, rows] : deals) {
-        SCOPED_TRACE(game);
+    const Case cases[] = {
+        {"Misere", OwnSuitRows(2), false},
+        {"Dominoes", {}, false},
+        {"Domino", {{5, 0, 30, 45}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
         Replay r;
-        r.SetDeal(1, "S", game, rows);
+        r.SetDeal(1, "S", c.game, c.rows);
         r.Load();
         Button4Click(r.v);
-        EXPECT_EQ(r.v.CardCounter, 0);
-        for (Element* card : r.v.Form1.TableCardImages) EXPECT_FALSE(card->visible);
-        EXPECT_EQ(r.HandOnView(South).size(), 13u);
+        EXPECT_EQ(r.v.CardCounter, c.steps ? 1 : 0);
+        for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(r.v.Form1.TableCardImages[s]->visible, c.steps && s == South) << s;
+        EXPECT_EQ(r.HandOnView(South).size(), c.steps ? 12u : 13u);
+        EXPECT_EQ(r.v.Form1.DominoesCardImages[5]->visible, c.steps);
     }
 }
 
