@@ -8,7 +8,6 @@
 
 #include "windows/about_window.h"
 #include "model/aliases.h"
-#include "model/deal_display.h"
 #include "windows/help_window.h"
 #include "platform/paths.h"
 #include "platform/qt_elements.h"
@@ -82,8 +81,9 @@ void TForm1::LoadAliasesAtStartUp()
 }
 
 // The model starts in the designed state the layout's widgets are made in,
-// so nothing is read back from them. The layout carries no pictures (they are
-// decoded here), so each picture element starts showing none.
+// so nothing is read back from them. The layout carries no pictures
+// (Platform::CardPixmap decodes them), so each picture element starts showing
+// none.
 void TForm1::bindElements()
 {
     const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
