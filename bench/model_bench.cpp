@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/reader.h"
-#include "model/replay.h"
+#include "model/tricks.h"
 #include "model/start_up.h"
 #include "timing.h"
 #include "walk.h"

@@ -11,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/replay.h"
+#include "model/dominoes.h"
+#include "model/navigation.h"
+#include "model/tricks.h"
 #include "model/replay_steps.h"
 #include "timing.h"
 #include "model/viewer.h"

@@ -13,7 +13,6 @@
 
 #include "bench_app.h"
 #include "windows/main_window.h"
-#include "model/replay.h"
 #include "timing.h"
 #include "walk.h"
 

@@ -21,7 +21,9 @@
 
 #include "base/errors.h"
 #include "model/reader.h"
-#include "model/replay.h"
+#include "model/dominoes.h"
+#include "model/navigation.h"
+#include "model/tricks.h"
 #include "model/replay_steps.h"
 #include "model/start_up.h"
 #include "model/viewer.h"

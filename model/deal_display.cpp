@@ -1,12 +1,14 @@
 // Showing one deal from scratch at trick 0, and the dealer bookkeeping:
 // which contracts each dealer has chosen and which doubles of it are owed.
+#include "model/deal_display.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "model/contracts.h"
-#include "model/deal_display.h"
+#include "model/doubles.h"
 #include "model/replay_steps.h"
 #include "model/text.h"
 #include "model/texts.h"

@@ -1,7 +1,9 @@
 // Dominoes card stepping: Next Card shows the deal's play cells one at a
 // time, a card leaving its hand for the tiles, a pass showing the card back.
-#include "model/replay.h"
+#include "model/dominoes.h"
+
 #include "model/replay_steps.h"
+#include "model/tricks.h"
 
 namespace {
 

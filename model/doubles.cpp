@@ -1,10 +1,10 @@
 // Reading one bidding line: who it doubles, the doubles matrix, and its short form.
+#include "model/doubles.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "model/deal_display.h"
 
 namespace {
 

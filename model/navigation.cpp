@@ -1,10 +1,11 @@
 // Deal navigation: Next deal, Re-Deal and Previous Deal. Each shows a deal
 // from its start and keeps the dealer bookkeeping so that, while deal n is on
 // view, the marks of deals 1..n are applied once each.
+#include "model/navigation.h"
+
 #include <string>
 
 #include "model/deal_display.h"
-#include "model/replay.h"
 #include "model/replay_steps.h"
 
 namespace {

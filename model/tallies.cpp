@@ -1,12 +1,13 @@
 // The taken-cards strips: after each trick its winner's strip shows what the
 // deal's contract counts against it.
+#include "model/tallies.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "model/replay.h"
 #include "model/replay_steps.h"
 #include "model/text.h"
 

@@ -1,11 +1,13 @@
 // Trick play: Next Trick lays the next play row on the table, finds its
 // winner and tallies it; Previous Trick shows the deal afresh and replays the
 // tricks before the one on view.
+#include "model/tricks.h"
+
 #include <string_view>
 
 #include "model/deal_display.h"
-#include "model/replay.h"
 #include "model/replay_steps.h"
+#include "model/tallies.h"
 #include "model/text.h"
 
 namespace {
@@ -35,6 +37,30 @@ int TrickWinner(const Viewer& v, int trumpSuit)
 void ColourFrames(Viewer& v, Rgb colour)
 {
     for (int s = 1; s <= SeatCount; ++s) v.Form1.TableFramePanels[s]->color = colour;
+}
+
+// Lays play row TrickNumber, frames its leader and winner and tallies it.
+void PlayTrick(Viewer& v)
+{
+    MainWindowState& f = v.Form1;
+    const OneDeal& deal = DealOnView(v);
+    const PlayRow& row = deal.Plays[v.TrickNumber];
+    ColourFrames(v, colour::Yellow);
+    // Columns start with the dealer, whoever leads.
+    for (int c = 1; c <= SeatCount; ++c) {
+        const int s = v.CurrentSeat;
+        ShowFace(v, *f.TableCardImages[s], row[c]);
+        v.TrickCards[s] = row[c];
+        RemoveFromHand(v, s, row[c]);
+        v.CurrentSeat = NextSeat(s);
+    }
+    const int trumpSuit = TrumpSuitOf(deal.SelectedGame);
+    const int winner = TrickWinner(v, trumpSuit);
+    f.TableFramePanels[v.Leader]->color = colour::Red;
+    f.TableFramePanels[winner]->color = colour::Navy;
+    v.Leader = winner;
+    TallyTrick(v, winner);
+    for (int s = 1; s <= SeatCount; ++s) f.TableFramePanels[s]->visible = true;
 }
 
 // Raises the trick number and lays that row, as Next Trick and the replay
@@ -97,29 +123,6 @@ void Button5Click(Viewer& v)
     ReshowDeal(v);
     for (int t = 1; t < shown; ++t) LayNextTrick(v);
     v.Form1.LTNumber.caption = IntToStr(shown - 1);
-}
-
-void PlayTrick(Viewer& v)
-{
-    MainWindowState& f = v.Form1;
-    const OneDeal& deal = DealOnView(v);
-    const PlayRow& row = deal.Plays[v.TrickNumber];
-    ColourFrames(v, colour::Yellow);
-    // Columns start with the dealer, whoever leads.
-    for (int c = 1; c <= SeatCount; ++c) {
-        const int s = v.CurrentSeat;
-        ShowFace(v, *f.TableCardImages[s], row[c]);
-        v.TrickCards[s] = row[c];
-        RemoveFromHand(v, s, row[c]);
-        v.CurrentSeat = NextSeat(s);
-    }
-    const int trumpSuit = TrumpSuitOf(deal.SelectedGame);
-    const int winner = TrickWinner(v, trumpSuit);
-    f.TableFramePanels[v.Leader]->color = colour::Red;
-    f.TableFramePanels[winner]->color = colour::Navy;
-    v.Leader = winner;
-    TallyTrick(v, winner);
-    for (int s = 1; s <= SeatCount; ++s) f.TableFramePanels[s]->visible = true;
 }
 
 // The leftmost card on view goes, and the cards left of the played one move

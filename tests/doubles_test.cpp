@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/deal_display.h"
+#include "model/doubles.h"
 
 namespace {
 

@@ -19,7 +19,9 @@
 #include "base/errors.h"
 #include "model/reader.h"
 #include "session_lines.h"
-#include "model/replay.h"
+#include "model/dominoes.h"
+#include "model/navigation.h"
+#include "model/tricks.h"
 #include "model/replay_steps.h"
 #include "model/start_up.h"
 

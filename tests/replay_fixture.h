@@ -11,7 +11,9 @@
 
 #include "model/deal_display.h"
 #include "model/put_on_view.h"
-#include "model/replay.h"
+#include "model/dominoes.h"
+#include "model/navigation.h"
+#include "model/tricks.h"
 #include "model/replay_steps.h"
 #include "model/start_up.h"
 #include "model/viewer.h"

@@ -15,7 +15,9 @@
 #include "platform/workbook.h"
 #include "model/reader.h"
 #include "windows/results_window.h"
-#include "model/replay.h"
+#include "model/dominoes.h"
+#include "model/navigation.h"
+#include "model/tricks.h"
 #include "model/start_up.h"
 
 // The menu is the platform's: its bar and drop-downs take the platform's menu
