@@ -1,0 +1,3 @@
+#include "model/steps.h"
+
+void NextStep(int n) {}

@@ -1,0 +1,3 @@
+#pragma once
+// A declaration whose definition lives in another module.
+void NextStep(int n);
