@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/error_text.h"
 #include "base/errors.h"
 #include "platform/jpeg.h"
@@ -33,6 +36,27 @@ TEST(Paths, TalvoFolderLivesInTheHomeFolder)
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(PlatformPath(SessionsFolder), "/home/player/Talvo/Sessions");
     EXPECT_EQ(PlatformPath(AliasWorkbook), "/home/player/Talvo/Excels/Aliases.xls");
+    setenv("HOME", "/home/j\xF6rg", 1);  // a folder name that is no UTF-8 keeps its bytes
+    EXPECT_EQ(PlatformPath(AliasWorkbook), "/home/j\xF6rg/Talvo/Excels/Aliases.xls");
+}
+
+// Without HOME the home folder comes from the user database, never from the
+// folder the program was started in.
+TEST(Paths, WithoutHomeTheUserDatabaseNamesTheHomeFolder)
+{
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string home = user->pw_dir;
+    ASSERT_FALSE(home.empty());
+    const char* was = std::getenv("HOME");
+    const std::string before = was ? was : "";
+    for (const bool empty : {false, true}) {
+        if (empty) setenv("HOME", "", 1);
+        else unsetenv("HOME");
+        EXPECT_EQ(PlatformPath(SessionsFolder), home + "/Talvo/Sessions") << (empty ? "empty" : "unset");
+        EXPECT_EQ(PlatformPath(AliasWorkbook), home + "/Talvo/Excels/Aliases.xls") << (empty ? "empty" : "unset");
+    }
+    if (was) setenv("HOME", before.c_str(), 1);
 }
 
 namespace {
