@@ -1,7 +1,7 @@
-// rzt-workbook-reader PATH: reads the alias workbook at PATH and writes the
-// table, or the cause of the failure, to standard output for the program that
-// started it. A program of its own, because the workbook library can crash
-// on a damaged file.
+// rzt-workbook-reader: reads the alias workbook whose path comes as bytes on
+// standard input, and writes the table, or the cause of the failure, to
+// standard output for the program that started it. A program of its own,
+// because the workbook library can crash on a damaged file.
 #include <cstdio>
 #include <string>
 
@@ -12,16 +12,16 @@
 
 #include "platform/workbook_reading.h"
 
-int main(int argc, char* argv[])
+int main()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WORKBOOK\n", argv[0]);
-        return 2;
-    }
 #ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const std::string answer = ReadWorkbookAnswer(argv[1]);
+    std::string path;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) path.append(buffer, got);
+    const std::string answer = ReadWorkbookAnswer(path);
     const bool written = std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size();
     return written && std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -25,14 +25,17 @@ std::string TookTooLong(std::chrono::milliseconds deadline)
 AliasTable ReadInReader(const std::string& path, const std::string& readerProgram, std::chrono::milliseconds deadline)
 {
     QProcess reader;
-    reader.setStandardInputFile(QProcess::nullDevice());
     // The library's complaints about a damaged file are not ours to print.
     reader.setStandardErrorFile(QProcess::nullDevice());
 #ifdef Q_OS_LINUX
     // Should this process die while it waits, the reader goes with it.
     reader.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 #endif
-    reader.start(QString::fromStdString(readerProgram), {QString::fromStdString(path)}, QIODevice::ReadOnly);
+    reader.start(QString::fromStdString(readerProgram), {});
+    // The path goes as its bytes: a command-line argument is converted to and
+    // from text, which changes a folder name that is no UTF-8.
+    reader.write(path.data(), static_cast<qint64>(path.size()));
+    reader.closeWriteChannel();
     const bool finished = reader.waitForFinished(static_cast<int>(deadline.count()));
     if (reader.error() == QProcess::FailedToStart) throw WorkbookFailure(path, ReaderDidNotStart);
     if (!finished) {

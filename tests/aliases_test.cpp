@@ -229,6 +229,17 @@ TEST(ReadAliasWorkbook, ReadsTheFirstSheetsNamesAndNicknames)
     EXPECT_EQ(table.rows, rows);
 }
 
+// A folder name that is no UTF-8 reaches the reader as its bytes.
+TEST(ReadAliasWorkbook, ReadsUnderAFolderWhoseNameIsNoUtf8)
+{
+    const Folder folder;
+    const std::string home = folder / "j\xF6rg";
+    fs::create_directory(home);
+    const std::string path = home + "/Aliases.xls";
+    fs::copy_file(FixtureDir + "aliases.xls", path);
+    EXPECT_EQ(ReadAliasWorkbook(path, Reader()), ReadAliasWorkbook(FixtureDir + "aliases.xls", Reader()));
+}
+
 TEST(ReadAliasWorkbook, SheetsWithoutUsableRows)
 {
     struct Sheet {
