@@ -36,7 +36,7 @@ struct LoadedViewer {
     Viewer v;
     LoadedViewer()
     {
-        FormCreate(v);
+        ShowCardBacks(v);
         LoadSession(v, SamplePath);
     }
 };
@@ -45,7 +45,7 @@ void BM_Load(benchmark::State& state)
 {
     RunGuarded(state, [&] {
         Viewer v;
-        FormCreate(v);
+        ShowCardBacks(v);
         MeasureSideBySide(state, [&] { return NanosOf([&] { LoadSession(v, SamplePath); }); },
                           {{"floor", [&] { return NanosOf([&] { benchmark::DoNotOptimize(ReadLines(SamplePath)); }); }}});
     });
@@ -77,8 +77,8 @@ void BM_ModelPreviousTrick(benchmark::State& state)
         StepToLastTrick(v, [&](Step s) { TakeModelStep(v, s); });
         double sum = 0;
         for (auto _ : state) {
-            const double ns = NanosOf([&] { Button5Click(v); });
-            Button3Click(v);
+            const double ns = NanosOf([&] { PreviousTrick(v); });
+            NextTrick(v);
             sum += ns;
             state.SetIterationTime(ns * 1e-9);
         }

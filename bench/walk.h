@@ -35,9 +35,9 @@ inline std::optional<Step> NextStep(const Viewer& v)
 inline void TakeModelStep(Viewer& v, Step step)
 {
     switch (step) {
-    case Step::NextTrick: return Button3Click(v);
-    case Step::NextCard: return Button4Click(v);
-    case Step::NextDeal: return Button1Click(v, false);
+    case Step::NextTrick: return NextTrick(v);
+    case Step::NextCard: return NextCard(v);
+    case Step::NextDeal: return NextDeal(v);
     }
 }
 

@@ -67,16 +67,16 @@ void Click(Viewer& v, unsigned char step)
     switch (step & 7) {
     case 0:
     case 6:
-        for (int i = 0; i < repeat; ++i) Button3Click(v);  // Next Trick
+        for (int i = 0; i < repeat; ++i) NextTrick(v);
         break;
     case 2:
     case 7:
-        for (int i = 0; i < repeat; ++i) Button4Click(v);  // Next Card
+        for (int i = 0; i < repeat; ++i) NextCard(v);
         break;
-    case 1: Button5Click(v); break;  // Previous Trick
-    case 3: Button1Click(v, false); break;  // Next deal
-    case 4: Button2Click(v); break;  // Previous Deal
-    case 5: Button1Click(v, true); break;  // Re-Deal
+    case 1: PreviousTrick(v); break;
+    case 3: NextDeal(v); break;
+    case 4: PreviousDeal(v); break;
+    case 5: ReDeal(v); break;
     }
 }
 
@@ -165,13 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t hash = HashOf(text);
 
     Viewer v;
-    FormCreate(v);
+    ShowCardBacks(v);
     // Some inputs load over a known session part-way through its replay.
     if (hash % 4 == 0) {
         Load(v, KnownSession());
-        for (std::uint64_t i = 0; i < (hash >> 2) % DealCount; ++i) Button1Click(v, false);
-        for (std::uint64_t i = 0; i < (hash >> 7) % 14; ++i) Button3Click(v);
-        for (std::uint64_t i = 0; i < (hash >> 11) % 60; ++i) Button4Click(v);
+        for (std::uint64_t i = 0; i < (hash >> 2) % DealCount; ++i) NextDeal(v);
+        for (std::uint64_t i = 0; i < (hash >> 7) % 14; ++i) NextTrick(v);
+        for (std::uint64_t i = 0; i < (hash >> 11) % 60; ++i) NextCard(v);
     }
     Load(v, text);
 

@@ -56,7 +56,7 @@ void ShowCell(Viewer& v, int s, int cell)
 
 }  // namespace
 
-void Button4Click(Viewer& v)
+void NextCard(Viewer& v)
 {
     if (!HasCellToShow(v)) return;
     const OneDeal& deal = DealOnView(v);

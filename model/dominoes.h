@@ -2,4 +2,4 @@
 // Dominoes card stepping.
 #include "model/viewer.h"
 
-void Button4Click(Viewer& v);  // Next Card
+void NextCard(Viewer& v);

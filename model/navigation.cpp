@@ -8,10 +8,10 @@
 #include "model/deal_display.h"
 #include "model/replay_steps.h"
 
-namespace {
-
+// Neither step does anything until a session has put a deal on view.
 void NextDeal(Viewer& v)
 {
+    if (!HasDealOnView(v)) return;
     MainWindowState& f = v.Form1;
     const bool atLastDeal = v.CurrentDeal == DealCount;
     if (atLastDeal) v.beep();
@@ -28,17 +28,12 @@ void NextDeal(Viewer& v)
     else ShowDeal(v, v.CurrentDeal);
 }
 
-}  // namespace
-
-// Nothing happens until a session has put a deal on view.
-void Button1Click(Viewer& v, bool senderIsReDeal)
+void ReDeal(Viewer& v)
 {
-    if (!HasDealOnView(v)) return;
-    if (senderIsReDeal) ReshowDeal(v);
-    else NextDeal(v);
+    if (HasDealOnView(v)) ReshowDeal(v);
 }
 
-void Button2Click(Viewer& v)
+void PreviousDeal(Viewer& v)
 {
     if (!HasDealOnView(v)) return;
     MainWindowState& f = v.Form1;

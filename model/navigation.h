@@ -2,5 +2,6 @@
 // Deal navigation.
 #include "model/viewer.h"
 
-void Button1Click(Viewer& v, bool senderIsReDeal);  // Next deal; Re-Deal when sent by Button7
-void Button2Click(Viewer& v);                      // Previous Deal
+void NextDeal(Viewer& v);      // Next deal
+void ReDeal(Viewer& v);        // Re-Deal: the deal on view from its start
+void PreviousDeal(Viewer& v);  // Previous Deal

@@ -1,6 +1,6 @@
 #include "model/start_up.h"
 
-void FormCreate(Viewer& v)
+void ShowCardBacks(Viewer& v)
 {
     MainWindowState& w = v.Form1;
     for (int seat = 1; seat <= SeatCount; ++seat)

@@ -3,4 +3,4 @@
 
 // What the main window's creation does beyond its designed state: every hand
 // slot shows the card back.
-void FormCreate(Viewer& v);
+void ShowCardBacks(Viewer& v);

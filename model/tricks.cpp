@@ -103,7 +103,7 @@ int SlotHolding(const Hand& hand, int card)
 
 }  // namespace
 
-void Button3Click(Viewer& v)
+void NextTrick(Viewer& v)
 {
     if (!HasTrickToLay(v)) return;
     MainWindowState& f = v.Form1;
@@ -116,7 +116,7 @@ void Button3Click(Viewer& v)
     if (DealOnView(v).Plays[v.TrickNumber + 1][1] == EndOfPlays) ShowDealResult(v, f.Button3);
 }
 
-void Button5Click(Viewer& v)
+void PreviousTrick(Viewer& v)
 {
     const int shown = v.TrickNumber;
     if (!HasDealOnView(v) || shown < 2) return;  // the button is enabled from trick 2 on

@@ -3,8 +3,8 @@
 // cards leave them.
 #include "model/viewer.h"
 
-void Button3Click(Viewer& v);  // Next Trick
-void Button5Click(Viewer& v);  // Previous Trick
+void NextTrick(Viewer& v);
+void PreviousTrick(Viewer& v);
 
 // Takes a played card out of the seat's hand on view and in HandCards.
 void RemoveFromHand(Viewer& v, int seat, int card);

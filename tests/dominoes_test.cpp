@@ -50,13 +50,13 @@ TEST(Dominoes, FramesTableCardsTilesAndHandsCellByCell)
     Replay r;
     r.SetDeal(2, "W", "Dominoes", {{5, 0, 30, 45}, {6, 31, 0, 0}});
     r.Load();
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     const std::vector<int> westHand = r.HandOnView(West);
     int k = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE("after cell " + std::to_string(++k));
         EXPECT_TRUE(r.v.Form1.Button4.enabled);
-        Button4Click(r.v);
+        NextCard(r.v);
         EXPECT_EQ(r.v.CardCounter, k);
         EXPECT_EQ(Frames(r), step.frames);
         EXPECT_TRUE(r.v.Form1.TableCardImages[step.seat]->visible);
@@ -75,7 +75,7 @@ TEST(Dominoes, FramesTableCardsTilesAndHandsCellByCell)
     EXPECT_EQ(r.v.TrickNumber, 0);
     EXPECT_EQ(r.v.Form1.LTNumber.caption, "0");
 
-    Button4Click(r.v);  // past the end: the end marker is never shown
+    NextCard(r.v);  // past the end: the end marker is never shown
     EXPECT_EQ(r.v.CardCounter, 8);
 }
 
@@ -89,11 +89,11 @@ TEST(Dominoes, FiftyFullPlayRowsEndWithTheirLastCell)
     r.NextCards(PlayCellCount - 1);
     EXPECT_TRUE(r.v.Form1.Button4.enabled);
     EXPECT_FALSE(r.v.Form1.LDealEnded.visible);
-    ASSERT_NO_THROW(Button4Click(r.v));
+    ASSERT_NO_THROW(NextCard(r.v));
     EXPECT_FALSE(r.v.Form1.Button4.enabled);
     EXPECT_TRUE(r.v.Form1.LDealEnded.visible);
     EXPECT_EQ(r.ScoreCaptions(), r.OwnScores(1));
-    ASSERT_NO_THROW(Button4Click(r.v));
+    ASSERT_NO_THROW(NextCard(r.v));
     EXPECT_EQ(r.v.CardCounter, PlayCellCount);
 }
 
@@ -116,7 +116,7 @@ TEST(Dominoes, NextCardStepsOnlyADominoesDealWithPlays)
         Replay r;
         r.SetDeal(1, "S", c.game, c.rows);
         r.Load();
-        Button4Click(r.v);
+        NextCard(r.v);
         EXPECT_EQ(r.v.CardCounter, c.steps ? 1 : 0);
         for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(r.v.Form1.TableCardImages[s]->visible, c.steps && s == South) << s;
         EXPECT_EQ(r.HandOnView(South).size(), c.steps ? 12u : 13u);

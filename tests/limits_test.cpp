@@ -63,15 +63,15 @@ void ReplayWholeSession(Viewer& v)
 {
     for (int d = 1; d <= DealCount; ++d) {
         SCOPED_TRACE("deal " + std::to_string(d));
-        for (int i = 0; i <= TrickCount; ++i) Button3Click(v);
-        for (int i = 0; i <= PlayCellCount; ++i) Button4Click(v);
+        for (int i = 0; i <= TrickCount; ++i) NextTrick(v);
+        for (int i = 0; i <= PlayCellCount; ++i) NextCard(v);
         ExpectSanePicture(v);
-        Button5Click(v);
-        Button1Click(v, true);
+        PreviousTrick(v);
+        ReDeal(v);
         ExpectSanePicture(v);
-        Button1Click(v, false);
+        NextDeal(v);
     }
-    for (int d = DealCount; d >= 1; --d) Button2Click(v);
+    for (int d = DealCount; d >= 1; --d) PreviousDeal(v);
     ExpectSanePicture(v);
 }
 
@@ -80,15 +80,15 @@ protected:
     void SetUp() override
     {
         SessionFileTest::SetUp();
-        FormCreate(v);
+        ShowCardBacks(v);
     }
 };
 
 TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
 {
     LoadSession(v, ExampleFile);
-    for (int i = 0; i < 3; ++i) Button1Click(v, false);
-    for (int i = 0; i < 5; ++i) Button3Click(v);
+    for (int i = 0; i < 3; ++i) NextDeal(v);
+    for (int i = 0; i < 5; ++i) NextTrick(v);
     const Screen before(v);
 
     const SessionLines example = SessionLines::Example();
@@ -189,12 +189,12 @@ TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)
     const Screen before(v);
     int beeps = 0;
     v.beep = [&] { ++beeps; };
-    Button1Click(v, true);
-    Button1Click(v, false);
-    Button2Click(v);
-    Button3Click(v);
-    Button4Click(v);
-    Button5Click(v);
+    ReDeal(v);
+    NextDeal(v);
+    PreviousDeal(v);
+    NextTrick(v);
+    NextCard(v);
+    PreviousTrick(v);
     EXPECT_TRUE(Screen(v) == before);
     EXPECT_EQ(beeps, 0);
 }
@@ -236,14 +236,14 @@ TEST_F(Limits, SessionsBeyondTheDataModelReplayToTheirEnd)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Viewer fresh;
-        FormCreate(fresh);
+        ShowCardBacks(fresh);
         SessionLines s = SessionLines::Example();
         k.alter(s);
         ASSERT_NO_THROW(LoadSession(fresh, Write(s.Text())));
         const int deal = k.what.find("Dominoes") == std::string::npos ? 1 : 7;
-        for (int d = 1; d < deal; ++d) Button1Click(fresh, false);
-        for (int i = 0; i <= TrickCount; ++i) Button3Click(fresh);
-        for (int i = 0; i <= PlayCellCount; ++i) Button4Click(fresh);
+        for (int d = 1; d < deal; ++d) NextDeal(fresh);
+        for (int i = 0; i <= TrickCount; ++i) NextTrick(fresh);
+        for (int i = 0; i <= PlayCellCount; ++i) NextCard(fresh);
         k.check(fresh);
         ExpectSanePicture(fresh);
         ASSERT_NO_THROW(ReplayWholeSession(fresh));

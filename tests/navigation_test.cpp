@@ -11,9 +11,9 @@ enum class Click { Next, Previous, ReDeal, Load, LoadWithoutCards };
 void Press(Replay& r, Click click)
 {
     switch (click) {
-    case Click::Next: Button1Click(r.v, false); break;
-    case Click::ReDeal: Button1Click(r.v, true); break;
-    case Click::Previous: Button2Click(r.v); break;
+    case Click::Next: NextDeal(r.v); break;
+    case Click::ReDeal: ReDeal(r.v); break;
+    case Click::Previous: PreviousDeal(r.v); break;
     case Click::Load: r.Load(); break;
     case Click::LoadWithoutCards:
         for (int d = 1; d <= DealCount; ++d) r.SetDeal(d, r.v.Deals[d].Dealer, r.v.Deals[d].SelectedGame, {});
@@ -85,11 +85,11 @@ TEST(Navigation, BookkeepingFollowsTheDealOnView)
     OneBased<DealerList, DealCount> reached;
     reached[1] = r.v.DealerTable;
     for (int d = 2; d <= DealCount; ++d) {
-        Button1Click(r.v, false);
+        NextDeal(r.v);
         reached[d] = r.v.DealerTable;
         if (d == 5) r.NextTricks(3);  // in the middle of a replay
-        Button1Click(r.v, true);
-        Button1Click(r.v, true);
+        ReDeal(r.v);
+        ReDeal(r.v);
         SCOPED_TRACE("re-dealt " + std::to_string(d));
         ExpectSameDealers(r.v.DealerTable, reached[d]);
     }
@@ -99,16 +99,16 @@ TEST(Navigation, BookkeepingFollowsTheDealOnView)
     EXPECT_EQ(r.v.DealerTable[South].OpenDoubles[1], 2 - 3);  // "Max" in deals 5, 9 and 21
     EXPECT_EQ(r.v.DealerTable[South].OpenDoubles[2], 2);
 
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     ExpectSameDealers(r.v.DealerTable, reached[DealCount]);
     for (int d = DealCount - 1; d >= 1; --d) {
-        Button2Click(r.v);
+        PreviousDeal(r.v);
         SCOPED_TRACE("back at " + std::to_string(d));
         ExpectSameDealers(r.v.DealerTable, reached[d]);
     }
-    Button2Click(r.v);
+    PreviousDeal(r.v);
     ExpectSameDealers(r.v.DealerTable, reached[1]);
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     ExpectSameDealers(r.v.DealerTable, reached[2]);
     EXPECT_EQ(r.beeps, 2);
 }
@@ -117,9 +117,9 @@ TEST(Navigation, NothingHappensBeforeADealIsOnView)
 {
     Replay r;
     const auto window = SeenWindow(r.v);
-    Button1Click(r.v, true);
-    Button1Click(r.v, false);
-    Button2Click(r.v);
+    ReDeal(r.v);
+    NextDeal(r.v);
+    PreviousDeal(r.v);
     EXPECT_EQ(r.v.CurrentDeal, 0);
     EXPECT_EQ(r.beeps, 0);
     EXPECT_EQ(SeenWindow(r.v), window);

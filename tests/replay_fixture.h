@@ -44,7 +44,7 @@ struct Replay {
     // is 100 d and the score's column: 1..4 the deal's, 5..8 the running ones.
     Replay()
     {
-        FormCreate(v);
+        ShowCardBacks(v);
         v.beep = [this] { ++beeps; };
         for (int d = 1; d <= DealCount; ++d) {
             OneDeal& deal = SetDeal(d, std::string(SeatNameOf((d - 1) % SeatCount + 1).letter), "Misere", {});
@@ -101,11 +101,11 @@ struct Replay {
 
     void NextTricks(int n)
     {
-        for (int i = 0; i < n; ++i) Button3Click(v);
+        for (int i = 0; i < n; ++i) NextTrick(v);
     }
     void NextCards(int n)
     {
-        for (int i = 0; i < n; ++i) Button4Click(v);
+        for (int i = 0; i < n; ++i) NextCard(v);
     }
 
     // The pictures of a seat's hand slots on view, left to right.

@@ -31,7 +31,7 @@ TEST(TrickPlay, WinnerByLedSuitAndTrumps)
         Replay r;
         r.SetDeal(1, "S", c.game, {c.row});
         r.Load();
-        Button3Click(r.v);
+        NextTrick(r.v);
         EXPECT_EQ(r.v.Leader, c.winner);
         EXPECT_EQ(r.v.CurrentSeat, South);
         EXPECT_EQ(r.v.Form1.LTNumber.caption, "1");
@@ -50,7 +50,7 @@ TEST(TrickPlay, ColumnsStartWithTheDealerWhoLeadsTrickOne)
     Replay r;
     r.SetDeal(1, "N", "No Hearts", {{5, 40, 13, 1}});  // North, East, South, West
     r.Load();
-    Button3Click(r.v);
+    NextTrick(r.v);
     EXPECT_EQ(r.v.Form1.TableCardImages[North]->picture, 5);
     EXPECT_EQ(r.v.Form1.TableCardImages[South]->picture, 13);
     EXPECT_EQ(r.v.Leader, South);  // clubs led by North; South's ace wins
@@ -107,9 +107,9 @@ TEST(TrickPlay, ThirteenTricksEmptyTheHandsAndEndTheDeal)
     Replay r;
     r.SetDeal(2, "W", "Misere", OwnSuitRows(13));
     r.Load();
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     for (int t = 1; t <= 13; ++t) {
-        Button3Click(r.v);
+        NextTrick(r.v);
         for (int s = 1; s <= SeatCount; ++s) ExpectHandPacked(r, s);
         EXPECT_EQ(r.HandOnView(South).size(), size_t(13 - t));
         EXPECT_EQ(r.v.Form1.Button5.enabled, t >= 2);
@@ -137,13 +137,13 @@ TEST(TrickPlay, PlaysStoppingAfterTrickNineEndTheDealThere)
     r.Load();
     r.NextTricks(8);
     EXPECT_TRUE(r.v.Form1.Button3.enabled);
-    Button3Click(r.v);
+    NextTrick(r.v);
     EXPECT_FALSE(r.v.Form1.Button3.enabled);
     EXPECT_TRUE(r.v.Form1.LDealEnded.visible);
     EXPECT_EQ(r.ScoreCaptions(), r.OwnScores(1));
     EXPECT_EQ(r.v.Form1.Label16.caption, "Current Deal Result");
 
-    Button3Click(r.v);  // a click past the end lays nothing
+    NextTrick(r.v);  // a click past the end lays nothing
     EXPECT_EQ(r.v.TrickNumber, 9);
     EXPECT_EQ(r.HandOnView(East).size(), 4u);
 }
@@ -177,10 +177,10 @@ TEST(TrickPlay, PreviousTrickEqualsReplayingTheTricksBefore)
             for (Replay* r : {&back, &forward}) {
                 r->SetDeal(2, "N", c.game, c.rows);
                 r->Load();
-                Button1Click(r->v, false);
+                NextDeal(r->v);
             }
             back.NextTricks(t);
-            Button5Click(back.v);
+            PreviousTrick(back.v);
             forward.NextTricks(t - 1);
 
             EXPECT_EQ(back.v.TrickNumber, t - 1);
@@ -216,7 +216,7 @@ TEST(TrickPlay, BrokenCellsShowNothingAndLeaveTheHands)
     Replay first;
     first.SetDeal(1, "S", "No Hearts", {{0, 14, 99, 60}});
     first.Load();
-    Button3Click(first.v);
+    NextTrick(first.v);
     EXPECT_EQ(first.v.Form1.TableCardImages[South]->picture, picture::None);
     EXPECT_EQ(first.v.Form1.TableCardImages[North]->picture, picture::None);
     EXPECT_EQ(first.v.Form1.TableCardImages[East]->picture, picture::None);

@@ -73,7 +73,7 @@ TEST(Tallies, QueensInSeatOrderWhoeverWins)
     EXPECT_EQ(Count(r, West), "hidden");
 
     // In deal 2 South's queen comes first, though West won the trick.
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     r.NextTricks(1);
     EXPECT_EQ(r.v.Leader, West);
     EXPECT_EQ(Strip(r, West), StripOf({11, 37}));
@@ -154,7 +154,7 @@ TEST(Tallies, NoLastTwo)
     EXPECT_EQ(Count(r, West), "Both");
     EXPECT_EQ(Count(r, South), "hidden");
 
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     r.NextTricks(13);
     EXPECT_EQ(Strip(r, West), StripOf({B}));
     EXPECT_EQ(Count(r, West), "-2");
@@ -162,13 +162,13 @@ TEST(Tallies, NoLastTwo)
     EXPECT_EQ(Count(r, South), "-1");
 
     // West showed "-2" in the deal before; now it takes trick 13 alone.
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     r.NextTricks(13);
     EXPECT_EQ(Count(r, South), "-2");
     EXPECT_EQ(Strip(r, West), StripOf({picture::None, B}));
     EXPECT_EQ(Count(r, West), "-1");
 
-    Button1Click(r.v, false);
+    NextDeal(r.v);
     r.NextTricks(11);
     for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(Count(r, s), "hidden");
 }
@@ -179,7 +179,7 @@ TEST(Tallies, PreviousTrickFromThirteenShowsOnlyTrickTwelve)
     r.SetDeal(1, "S", "No Last Two", WestTakesBoth);
     r.Load();
     r.NextTricks(13);
-    Button5Click(r.v);
+    PreviousTrick(r.v);
     EXPECT_EQ(Strip(r, West), StripOf({B}));
     EXPECT_EQ(Count(r, West), "-2");
     for (int s : {South, North, East}) EXPECT_EQ(Count(r, s), "hidden");

@@ -68,7 +68,7 @@ void TForm1::FormCreate()
 {
     move(0, 0);
     LoadAliasesAtStartUp();
-    ::FormCreate(viewer);
+    ShowCardBacks(viewer);
 }
 
 // Reads the alias workbook once; a failure is shown and start-up goes on.
@@ -162,13 +162,16 @@ void TForm1::About1Click() { ShowWithoutBlocking(Fabout); }
 
 void TForm1::Button1Click(QObject* sender)
 {
-    act([&] { ::Button1Click(viewer, sender == ui.Button7); });
+    act([&] {
+        if (sender == ui.Button7) ReDeal(viewer);
+        else NextDeal(viewer);
+    });
 }
 
-void TForm1::Button2Click() { act([this] { ::Button2Click(viewer); }); }
-void TForm1::Button3Click() { act([this] { ::Button3Click(viewer); }); }
-void TForm1::Button4Click() { act([this] { ::Button4Click(viewer); }); }
-void TForm1::Button5Click() { act([this] { ::Button5Click(viewer); }); }
+void TForm1::Button2Click() { act([this] { PreviousDeal(viewer); }); }
+void TForm1::Button3Click() { act([this] { NextTrick(viewer); }); }
+void TForm1::Button4Click() { act([this] { NextCard(viewer); }); }
+void TForm1::Button5Click() { act([this] { PreviousTrick(viewer); }); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
