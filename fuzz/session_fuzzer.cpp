@@ -27,6 +27,7 @@
 #include "model/replay_steps.h"
 #include "model/start_up.h"
 #include "model/viewer.h"
+#include "tests/viewer_snapshot.h"
 
 namespace {
 
@@ -80,22 +81,6 @@ void Click(Viewer& v, unsigned char step)
     }
 }
 
-bool IsPicture(int p) { return p == picture::None || p == picture::Back || IsCard(p); }
-
-// A hand on view is one run of slots ending at slot 13, each showing the
-// card that HandCards holds for it; the emptied slots hold 0.
-void CheckHandPacked(Viewer& v, int seat)
-{
-    bool onView = false;
-    for (int i = 1; i <= HandSize; ++i) {
-        const Element& slot = *v.Form1.HandCardImages[seat][i];
-        if (onView && !slot.visible) Finding("a gap in hand " + std::to_string(seat));
-        onView = onView || slot.visible;
-        if ((slot.visible ? slot.picture : 0) != v.HandCards[seat][i])
-            Finding("hand " + std::to_string(seat) + " slot " + std::to_string(i) + " shows another card");
-    }
-}
-
 // The replay state stays inside its ranges, every card picture shows a card,
 // the back or nothing, and the hands on view are packed.
 void CheckSane(Viewer& v)
@@ -110,7 +95,8 @@ void CheckSane(Viewer& v)
         for (int i = 1; i <= HandSize; ++i)
             if (!IsPicture(f.HandCardImages[s][i]->picture) || !IsPicture(f.TakenCardImages[s][i]->picture))
                 Finding("hand or taken card picture");
-        if (HasDealOnView(v)) CheckHandPacked(v, s);
+        if (!HasDealOnView(v)) continue;
+        if (const std::string faults = HandPackingFaults(v, s); !faults.empty()) Finding("a hand not packed: " + faults);
     }
 }
 
@@ -121,26 +107,6 @@ void Steps(Viewer& v, std::string_view stepBytes)
         CheckSane(v);
     }
 }
-
-// Everything a load may change.
-struct Snapshot {
-    SessionAttributes session;
-    DealList deals;
-    ScoreList scores;
-    DealerList dealers;
-    Byte currentDeal;
-    TextEncoding encoding;
-    std::vector<Element> elements;  // in the window's own order
-
-    explicit Snapshot(Viewer& v)
-        : session(v.Session), deals(v.Deals), scores(v.ScoreTable), dealers(v.DealerTable), currentDeal(v.CurrentDeal),
-          encoding(v.SessionEncoding)
-    {
-        v.Form1.forEach([this](const std::string&, Element& e) { elements.push_back(e); });
-    }
-
-    bool operator==(const Snapshot&) const = default;
-};
 
 // Loads text; a failure must be an RztError with a message and change nothing.
 void Load(Viewer& v, const std::string& text)
@@ -154,7 +120,7 @@ void Load(Viewer& v, const std::string& text)
     } catch (const std::exception& e) {
         Finding(std::string("a load failed with a stray exception: ") + e.what());
     }
-    if (!(Snapshot(v) == before)) Finding("a failed load changed the viewer");
+    if (const Snapshot after(v); !(after == before)) Finding("a failed load changed the viewer: " + Difference(before, after));
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "model/deal_display.h"
 #include "model/put_on_view.h"
+#include "viewer_snapshot.h"
 
 namespace {
 
@@ -35,13 +35,6 @@ void MakeDeal(Viewer& v, int n, const std::string& dealer, const std::string& ga
     if (played) d.Plays[1][1] = 5;
     for (int j = 1; j <= 8; ++j) v.ScoreTable[n][j] = 100 * n + j;
     v.ScoreTable[n][1] = -v.ScoreTable[n][1];
-}
-
-std::map<std::string, Element> Snapshot(Viewer& v)
-{
-    std::map<std::string, Element> all;
-    v.Form1.forEach([&](const std::string& name, Element& e) { all[name] = e; });
-    return all;
 }
 
 // Everything a replay may have changed, set the other way round.
@@ -340,10 +333,10 @@ TEST_F(DealDisplay, ReshowingLeavesTheBookkeepingAsFirstShown)
     Show(1);
     Show(2);
     const DealerList table = v.DealerTable;
-    const auto screen = Snapshot(v);
+    const Snapshot screen(v);
     for (int i = 0; i < 3; ++i) ReshowDeal(v);
     EXPECT_TRUE(v.DealerTable == table);
-    EXPECT_EQ(Snapshot(v), screen);
+    EXPECT_EQ(Difference(screen, Snapshot(v)), "");
     EXPECT_EQ(OwedDoubles(v), (std::vector<std::string>{"1", "2", "1"}));
     EXPECT_FALSE(v.Form1.LMieser.enabled);
 
@@ -353,7 +346,7 @@ TEST_F(DealDisplay, ReshowingLeavesTheBookkeepingAsFirstShown)
     Show(1);
     Show(2);
     EXPECT_TRUE(v.DealerTable == table);
-    EXPECT_EQ(Snapshot(v), screen);
+    EXPECT_EQ(Difference(screen, Snapshot(v)), "");
 }
 
 TEST_F(DealDisplay, OneContractChosenTwiceIsClearedByEitherUndo)
@@ -412,7 +405,7 @@ TEST_F(DealDisplay, DealIndexOutsideTheSessionChangesNothing)
     MakeDeal(v, 1, "S", "Talvo");
     Show(1);
     const DealerList table = v.DealerTable;
-    const auto screen = Snapshot(v);
+    const Snapshot screen(v);
     for (int n : {0, -1, 29, 255}) {
         ShowDeal(v, n);
         ShowHands(v, n);
@@ -421,8 +414,9 @@ TEST_F(DealDisplay, DealIndexOutsideTheSessionChangesNothing)
     }
     v.CurrentDeal = 0;
     ReshowDeal(v);
+    v.CurrentDeal = 1;
     EXPECT_TRUE(v.DealerTable == table);
-    EXPECT_EQ(Snapshot(v), screen);
+    EXPECT_EQ(Difference(screen, Snapshot(v)), "");
 }
 
 TEST_F(DealDisplay, EmptyHandCellShowsNoFace)

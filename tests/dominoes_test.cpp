@@ -62,7 +62,7 @@ TEST(Dominoes, FramesTableCardsTilesAndHandsCellByCell)
         EXPECT_TRUE(r.v.Form1.TableCardImages[step.seat]->visible);
         EXPECT_EQ(r.v.Form1.TableCardImages[step.seat]->picture, step.table);
         EXPECT_EQ(TilesOnView(r), step.tiles);
-        for (int s = 1; s <= SeatCount; ++s) ExpectHandPacked(r, s);
+        for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(HandPackingFaults(r.v, s), "");
         EXPECT_EQ(r.v.Form1.LDealEnded.visible, k == 8);
         EXPECT_EQ(r.v.Form1.Label16.caption, k == 8 ? "Current Deal Result" : "Last Deal Result");
     }

@@ -24,37 +24,19 @@
 #include "model/tricks.h"
 #include "model/replay_steps.h"
 #include "model/start_up.h"
+#include "viewer_snapshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// What the window shows and where the replay stands.
-struct Screen {
-    std::map<std::string, Element> elements;
-    int deal, trick, cardCounter;
-
-    explicit Screen(Viewer& v) : deal(v.CurrentDeal), trick(v.TrickNumber), cardCounter(v.CardCounter)
-    {
-        v.Form1.forEach([this](const std::string& name, Element& e) { elements[name] = e; });
-    }
-    bool operator==(const Screen&) const = default;
-};
-
-// Every picture shows a card, the back or nothing, and each hand on view is
-// one run of slots ending at slot 13 that shows what HandCards holds.
+// Every picture on the table shows a card, the back or nothing, and each
+// hand on view is packed.
 void ExpectSanePicture(Viewer& v)
 {
     for (int s = 1; s <= SeatCount; ++s) {
-        const int table = v.Form1.TableCardImages[s]->picture;
-        EXPECT_TRUE(table == picture::None || table == picture::Back || IsCard(table)) << "seat " << s;
-        bool onView = false;
-        for (int i = 1; i <= HandSize; ++i) {
-            const Element& slot = *v.Form1.HandCardImages[s][i];
-            EXPECT_TRUE(!onView || slot.visible) << "a gap in hand " << s;
-            onView = onView || slot.visible;
-            EXPECT_EQ(slot.visible ? slot.picture : 0, v.HandCards[s][i]) << "seat " << s << " slot " << i;
-        }
+        EXPECT_TRUE(IsPicture(v.Form1.TableCardImages[s]->picture)) << "seat " << s;
+        EXPECT_EQ(HandPackingFaults(v, s), "");
     }
 }
 
@@ -89,7 +71,7 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
     LoadSession(v, ExampleFile);
     for (int i = 0; i < 3; ++i) NextDeal(v);
     for (int i = 0; i < 5; ++i) NextTrick(v);
-    const Screen before(v);
+    const Snapshot before(v);
 
     const SessionLines example = SessionLines::Example();
     const auto altered = [&](const std::function<void(SessionLines&)>& alter) {
@@ -121,7 +103,7 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
     };
     for (const Case& k : cases) {
         EXPECT_EQ(FailureOf(k.path()), k.message) << k.what;
-        EXPECT_TRUE(Screen(v) == before) << k.what;
+        EXPECT_EQ(Difference(before, Snapshot(v)), "") << k.what;
         EXPECT_EQ(v.Session.SouthName, "ANNA BERG") << k.what;
     }
 }
@@ -131,7 +113,7 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
 TEST_F(Limits, PipesAndDevicesAreRefusedWithoutWaiting)
 {
     LoadSession(v, ExampleFile);
-    const Screen before(v);
+    const Snapshot before(v);
     const std::string fifo = (dir / "session.fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
@@ -142,7 +124,7 @@ TEST_F(Limits, PipesAndDevicesAreRefusedWithoutWaiting)
             ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // a writer that leaves at once releases the reader
         }
         EXPECT_EQ(load.get(), "Not a session file: it is a pipe or a device, not a file") << path;
-        EXPECT_TRUE(Screen(v) == before) << path;
+        EXPECT_EQ(Difference(before, Snapshot(v)), "") << path;
     }
 }
 
@@ -186,7 +168,7 @@ TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)
     s.lines.resize(s.lines.size() - 6);  // plays were read; deal 28's scores are missing
     ASSERT_EQ(FailureOf(Write(s.Text())), "'' is not a valid integer value");
     EXPECT_FALSE(v.Form1.Button7.enabled);
-    const Screen before(v);
+    const Snapshot before(v);
     int beeps = 0;
     v.beep = [&] { ++beeps; };
     ReDeal(v);
@@ -195,7 +177,7 @@ TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)
     NextTrick(v);
     NextCard(v);
     PreviousTrick(v);
-    EXPECT_TRUE(Screen(v) == before);
+    EXPECT_EQ(Difference(before, Snapshot(v)), "");
     EXPECT_EQ(beeps, 0);
 }
 

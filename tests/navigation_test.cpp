@@ -116,13 +116,13 @@ TEST(Navigation, BookkeepingFollowsTheDealOnView)
 TEST(Navigation, NothingHappensBeforeADealIsOnView)
 {
     Replay r;
-    const auto window = SeenWindow(r.v);
+    const Snapshot before(r.v);
     ReDeal(r.v);
     NextDeal(r.v);
     PreviousDeal(r.v);
     EXPECT_EQ(r.v.CurrentDeal, 0);
     EXPECT_EQ(r.beeps, 0);
-    EXPECT_EQ(SeenWindow(r.v), window);
+    EXPECT_EQ(Difference(before, Snapshot(r.v)), "");
     for (const DealerStatus& dealer : r.v.DealerTable) EXPECT_EQ(dealer.OpenDoubles[1], 0);
 }
 

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "session_lines.h"
+#include "viewer_snapshot.h"
 #include "model/reader.h"
 #include "model/text.h"
 
@@ -33,35 +33,6 @@ void ExpectSameSession(const Viewer& a, const Viewer& b)
     EXPECT_TRUE(a.Session == b.Session);
     for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(a.Deals[d] == b.Deals[d]) << "deal " << d;
     EXPECT_TRUE(a.ScoreTable == b.ScoreTable);
-}
-
-// Everything a load may change.
-struct Snapshot {
-    SessionAttributes session;
-    DealList deals;
-    ScoreList scores;
-    DealerList dealers;
-    Byte currentDeal;
-    TextEncoding encoding;
-    std::map<std::string, Element> elements;
-
-    explicit Snapshot(Viewer& v)
-        : session(v.Session), deals(v.Deals), scores(v.ScoreTable), dealers(v.DealerTable),
-          currentDeal(v.CurrentDeal), encoding(v.SessionEncoding)
-    {
-        v.Form1.forEach([this](const std::string& name, Element& e) { elements[name] = e; });
-    }
-};
-
-void ExpectSame(const Snapshot& a, const Snapshot& b)
-{
-    EXPECT_TRUE(a.session == b.session);
-    for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(a.deals[d] == b.deals[d]) << "deal " << d;
-    EXPECT_TRUE(a.scores == b.scores);
-    for (int s = 1; s <= SeatCount; ++s) EXPECT_TRUE(a.dealers[s] == b.dealers[s]) << "seat " << s;
-    EXPECT_EQ(a.currentDeal, b.currentDeal);
-    EXPECT_EQ(a.encoding, b.encoding);
-    for (const auto& [name, element] : a.elements) EXPECT_TRUE(element == b.elements.at(name)) << name;
 }
 
 using LoadSessionTest = SessionFileTest;
@@ -196,7 +167,7 @@ TEST_F(LoadSessionTest, LoadingTwiceLeavesTheSameState)
     v.CurrentDeal = 5;
     v.DealerTable[1].GameChosen[2] = 1;
     LoadSession(v, ExampleFile);
-    ExpectSame(first, Snapshot(v));
+    EXPECT_EQ(Difference(first, Snapshot(v)), "");
 }
 
 TEST_F(LoadSessionTest, SessionWithoutPlayCardsLeavesReDealAsItWas)
@@ -420,7 +391,7 @@ TEST_F(LoadSessionTest, FileErrors)
     EXPECT_EQ(FailureOf(file + "/session.txt"), "Invalid filename");
     EXPECT_EQ(FailureOf(dir.string()), "File access denied");
     EXPECT_EQ(FailureOf((dir / std::string(300, 'n')).string()), "I/O error " + std::to_string(ENAMETOOLONG));
-    ExpectSame(before, Snapshot(v));
+    EXPECT_EQ(Difference(before, Snapshot(v)), "");
 }
 
 TEST_F(LoadSessionTest, UnreadableFile)
@@ -461,7 +432,7 @@ TEST_F(LoadSessionTest, FailedFirstLoadLeavesTheViewerAsStarted)
     SessionLines s = SessionLines::Example();
     s.RunningScoreLine(28) = "1 2 3 x";  // the last line read; play cards came before it
     EXPECT_EQ(FailureOf(s), "'x' is not a valid integer value");
-    ExpectSame(before, Snapshot(v));
+    EXPECT_EQ(Difference(before, Snapshot(v)), "");
 }
 
 TEST_F(LoadSessionTest, EveryFailureNamesItsCauseAndChangesNothing)
@@ -518,7 +489,7 @@ TEST_F(LoadSessionTest, EveryFailureNamesItsCauseAndChangesNothing)
         SessionLines s = other;
         k.alter(s);
         EXPECT_EQ(FailureOf(s), k.message);
-        ExpectSame(before, Snapshot(v));
+        EXPECT_EQ(Difference(before, Snapshot(v)), "");
     }
 }
 

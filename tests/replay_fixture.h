@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@
 #include "model/replay_steps.h"
 #include "model/start_up.h"
 #include "model/viewer.h"
-#include "print_element.h"
+#include "viewer_snapshot.h"
 
 using Row = std::array<int, SeatCount>;  // one play row, dealer first
 
@@ -130,34 +129,6 @@ struct Replay {
         return captions;
     }
 };
-
-// The slots on view form one run ending at slot 13, each showing the card
-// that HandCards holds for it; the emptied slots hold 0.
-inline void ExpectHandPacked(Replay& r, int seat)
-{
-    bool onView = false;
-    for (int i = 1; i <= HandSize; ++i) {
-        const Element& slot = *r.v.Form1.HandCardImages[seat][i];
-        SCOPED_TRACE("seat " + std::to_string(seat) + " slot " + std::to_string(i));
-        EXPECT_TRUE(!onView || slot.visible) << "a gap in the hand";
-        onView = onView || slot.visible;
-        EXPECT_EQ(slot.visible ? slot.picture : 0, r.v.HandCards[seat][i]);
-    }
-}
-
-// What the window shows: every element's own state, hidden ones reduced to
-// being hidden (they may keep stale pictures and texts).
-inline std::map<std::string, Element> SeenWindow(Viewer& v)
-{
-    auto Hidden = [] {
-        Element hidden;
-        hidden.visible = false;
-        return hidden;
-    };
-    std::map<std::string, Element> seen;
-    v.Form1.forEach([&](const std::string& name, Element& e) { seen[name] = e.visible ? e : Hidden(); });
-    return seen;
-}
 
 inline void ExpectSameDealers(const DealerList& a, const DealerList& b)
 {

@@ -69,19 +69,19 @@ TEST(RemoveFromHand, CardsLeftOfThePlayedOneCloseUpToTheRight)
     EXPECT_EQ(r.v.HandCards[South][1], 0);
     for (int i = 2; i <= 5; ++i) EXPECT_EQ(r.v.HandCards[South][i], dealt[i - 1]);
     for (int i = 6; i <= 13; ++i) EXPECT_EQ(r.v.HandCards[South][i], dealt[i]);
-    ExpectHandPacked(r, South);
+    EXPECT_EQ(HandPackingFaults(r.v, South), "");
 
     // The card in the leftmost slot on view: only that slot goes.
     RemoveFromHand(r.v, South, dealt[1]);
     EXPECT_FALSE(r.v.Form1.HandCardImages[South][2]->visible);
     EXPECT_EQ(r.HandOnView(South), (std::vector<int>{dealt[2], dealt[3], dealt[4], dealt[6], dealt[7], dealt[8],
                                                      dealt[9], dealt[10], dealt[11], dealt[12], dealt[13]}));
-    ExpectHandPacked(r, South);
+    EXPECT_EQ(HandPackingFaults(r.v, South), "");
 
     RemoveFromHand(r.v, South, dealt[13]);
     EXPECT_EQ(r.HandOnView(South), (std::vector<int>{dealt[2], dealt[3], dealt[4], dealt[6], dealt[7], dealt[8],
                                                      dealt[9], dealt[10], dealt[11], dealt[12]}));
-    ExpectHandPacked(r, South);
+    EXPECT_EQ(HandPackingFaults(r.v, South), "");
     EXPECT_EQ(r.HandOnView(West).size(), 13u);
 }
 
@@ -110,7 +110,7 @@ TEST(TrickPlay, ThirteenTricksEmptyTheHandsAndEndTheDeal)
     NextDeal(r.v);
     for (int t = 1; t <= 13; ++t) {
         NextTrick(r.v);
-        for (int s = 1; s <= SeatCount; ++s) ExpectHandPacked(r, s);
+        for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(HandPackingFaults(r.v, s), "");
         EXPECT_EQ(r.HandOnView(South).size(), size_t(13 - t));
         EXPECT_EQ(r.v.Form1.Button5.enabled, t >= 2);
         if (t == 12) {
@@ -193,8 +193,7 @@ TEST(TrickPlay, PreviousTrickEqualsReplayingTheTricksBefore)
             EXPECT_EQ(back.v.HandCards, forward.v.HandCards);
             EXPECT_EQ(back.v.TakenHearts, forward.v.TakenHearts);
             ExpectSameDealers(back.v.DealerTable, forward.v.DealerTable);
-            const auto seenBack = SeenWindow(back.v), seenForward = SeenWindow(forward.v);
-            for (const auto& [name, element] : seenForward) EXPECT_EQ(seenBack.at(name), element) << name;
+            EXPECT_EQ(Difference(Snapshot(forward.v).Seen(), Snapshot(back.v).Seen()), "");
         }
 }
 
@@ -210,7 +209,7 @@ TEST(TrickPlay, BrokenCellsShowNothingAndLeaveTheHands)
     EXPECT_EQ(r.HandOnView(South).size(), 12u);
     EXPECT_EQ(r.HandOnView(West).size(), 10u);
     EXPECT_EQ(r.HandOnView(North).size(), 11u);
-    for (int s = 1; s <= SeatCount; ++s) ExpectHandPacked(r, s);
+    for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(HandPackingFaults(r.v, s), "");
     EXPECT_EQ(r.v.Form1.TableCardImages[South]->picture, 1);
 
     Replay first;
