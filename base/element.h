@@ -29,7 +29,7 @@ struct Element {
     bool enabled = true;
     std::string caption;
     Rgb color = colour::White;  // a panel's background
-    Rgb font = 0;               // font colour
+    Rgb fontColor = 0;
     int picture = picture::None;
 
     bool operator==(const Element&) const = default;

@@ -76,10 +76,10 @@ void ClearDealView(Viewer& v)
 void ShowDealer(Viewer& v, const OneDeal& deal)
 {
     MainWindowState& f = v.Form1;
-    for (std::string_view label : SeatNameLabels) f[label].font = colour::Navy;
+    for (std::string_view label : SeatNameLabels) f[label].fontColor = colour::Navy;
     const int dealer = SeatOfLetter(deal.Dealer);
     if (!IsSeat(dealer)) return;
-    f[SeatNameLabels[dealer - 1]].font = colour::Red;
+    f[SeatNameLabels[dealer - 1]].fontColor = colour::Red;
     f.Label11.caption = SeatNameOf(dealer).word;
     for (int player = 1; player <= PlayerCount; ++player) {
         const SeatName& seat = SeatNameOf(PlayerSeat(dealer, player));

@@ -14,7 +14,7 @@ struct DesignedElement {
     bool enabled;
     std::string_view caption;
     Rgb color;
-    Rgb font;
+    Rgb fontColor;
     int picture;
 };
 

@@ -13,7 +13,7 @@ std::map<std::string, Element, std::less<>> DesignedWindow()
     std::map<std::string, Element, std::less<>> elements;
     for (const main_layout::DesignedElement& d : main_layout::Elements)
         elements.emplace(std::string(d.name),
-                         Element{d.visible, d.enabled, std::string(d.caption), d.color, d.font, d.picture});
+                         Element{d.visible, d.enabled, std::string(d.caption), d.color, d.fontColor, d.picture});
     return elements;
 }
 

@@ -83,7 +83,7 @@ Element ReadElement(const QWidget* w)
     e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
     e.caption = caption(w).toStdString();
     e.color = toRgb(w->palette().color(QPalette::Active, QPalette::Window));
-    e.font = toRgb(w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(FontRole(w))));
+    e.fontColor = toRgb(w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(FontRole(w))));
     e.picture = w->property("picture").toInt();
     return e;
 }
@@ -94,12 +94,12 @@ void ApplyElement(QWidget* w, const Element& now, const Element& before)
         setCaption(w, QString::fromStdString(now.caption));
         if (IsTextLabel(w)) w->adjustSize();  // labels size themselves to their caption
     }
-    if (now.color != before.color || now.font != before.font) {
+    if (now.color != before.color || now.fontColor != before.fontColor) {
         QPalette palette = w->palette();
         // Active and inactive only: a disabled element keeps the platform's greyed look.
         for (auto group : {QPalette::Active, QPalette::Inactive}) {
             palette.setColor(group, QPalette::Window, toColor(now.color));
-            palette.setColor(group, static_cast<QPalette::ColorRole>(FontRole(w)), toColor(now.font));
+            palette.setColor(group, static_cast<QPalette::ColorRole>(FontRole(w)), toColor(now.fontColor));
         }
         w->setPalette(palette);
     }

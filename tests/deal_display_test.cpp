@@ -62,7 +62,7 @@ void DirtyDealView(Viewer& v)
     v.TrickNumber = 7;
     v.Leader = 3;
     v.CardCounter = 9;
-    for (const char* name : {"LSouth", "LWest", "LNorth", "LEast"}) f[name].font = colour::Red;
+    for (const char* name : {"LSouth", "LWest", "LNorth", "LEast"}) f[name].fontColor = colour::Red;
 }
 
 std::vector<std::string> Captions(Viewer& v, std::initializer_list<const char*> names)
@@ -135,10 +135,10 @@ TEST_F(DealDisplay, PlayedDealStartsAtTrickZero)
     EXPECT_EQ(f.Label4.caption, "42");  // the file's deal number, not the index
     EXPECT_EQ(f.Label12.caption, "No Hearts");
     EXPECT_EQ(v.CurrentSeat, East);
-    EXPECT_EQ(f.LEast.font, colour::Red);
-    EXPECT_EQ(f.LSouth.font, colour::Navy);
-    EXPECT_EQ(f.LNorth.font, colour::Navy);
-    EXPECT_EQ(f.LWest.font, colour::Navy);
+    EXPECT_EQ(f.LEast.fontColor, colour::Red);
+    EXPECT_EQ(f.LSouth.fontColor, colour::Navy);
+    EXPECT_EQ(f.LNorth.fontColor, colour::Navy);
+    EXPECT_EQ(f.LWest.fontColor, colour::Navy);
 
     // Bidding of a deal dealt by East: South, West, North, East.
     EXPECT_EQ(Captions(v, {"Label1", "Label3", "Label5", "Label6"}),
@@ -185,7 +185,7 @@ TEST_F(DealDisplay, DealerLetterNamesThePlayers)
         MakeDeal(v, 1, r.dealer, "Talvo");
         Show(1);
         EXPECT_EQ(v.CurrentSeat, r.seat);
-        EXPECT_EQ(v.Form1[r.redLabel].font, colour::Red);
+        EXPECT_EQ(v.Form1[r.redLabel].fontColor, colour::Red);
         EXPECT_EQ(v.Form1.Label11.caption, r.names[3]);
         EXPECT_EQ(Captions(v, {"Label10", "Label9", "Label8", "Label7"}), r.names);
         EXPECT_EQ(Captions(v, {"Panel68", "Panel69", "Panel67", "Panel66"}), r.letters);
@@ -390,7 +390,7 @@ TEST_F(DealDisplay, UnknownDealerLetterKeepsTheEarlierDealer)
     EXPECT_EQ(v.CurrentSeat, West);
     EXPECT_EQ(v.Form1.Label11.caption, "WEST");
     EXPECT_EQ(v.Form1.Label10.caption, "NORTH");
-    EXPECT_EQ(v.Form1.LWest.font, colour::Navy);  // no name turns red
+    EXPECT_EQ(v.Form1.LWest.fontColor, colour::Navy);  // no name turns red
     // West's row as deal 1 left it, and deal 2 marks nobody.
     EXPECT_FALSE(v.Form1.LTalvo.enabled);
     EXPECT_EQ(v.Form1.Label49.caption, "1");

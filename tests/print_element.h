@@ -7,5 +7,5 @@
 inline void PrintTo(const Element& e, std::ostream* os)
 {
     *os << "{visible=" << e.visible << " enabled=" << e.enabled << " caption=\"" << e.caption << "\" color=" << e.color
-        << " font=" << e.font << " picture=" << e.picture << "}";
+        << " fontColor=" << e.fontColor << " picture=" << e.picture << "}";
 }

@@ -38,7 +38,7 @@ TEST(MainLayout, EveryWidgetStartsInItsDesignedState)
         const QWidget* widget = widgets.value(qName(d.name));
         ASSERT_NE(widget, nullptr);
         // The layout holds no pictures: they are decoded when the window is made.
-        const Element expected{d.visible, d.enabled, std::string(d.caption), d.color, d.font, picture::None};
+        const Element expected{d.visible, d.enabled, std::string(d.caption), d.color, d.fontColor, picture::None};
         EXPECT_EQ(Platform::ReadElement(widget), expected);
     }
     for (const QWidget* widget : ui.ClientArea->findChildren<QWidget*>())
