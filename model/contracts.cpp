@@ -29,5 +29,5 @@ int TrumpSuitOf(std::string_view game)
 bool IsDominoesMode(std::string_view game)
 {
     return std::any_of(Contracts.begin(), Contracts.end(),
-                       [&](const Contract& c) { return !c.cardByCard.empty() && game.starts_with(c.cardByCard); });
+                       [&](const Contract& c) { return !c.cardByCardPrefix.empty() && game.starts_with(c.cardByCardPrefix); });
 }

@@ -24,11 +24,11 @@ enum class Tally { None, TricksWon, Queens, Hearts, KingOfHearts, LastTwo };
 
 struct Contract {
     std::string_view text;
-    bool wholeText;                   // else a game only has to begin with text
-    std::string_view gamesLeftLabel;  // greyed on the dealer's row once chosen
+    bool wholeText;                     // else a game only has to begin with text
+    std::string_view gamesLeftLabel;    // greyed on the dealer's row once chosen
     Tally tally;
-    bool namesTrumps;                 // a blank and a suit letter after text name the trumps
-    std::string_view cardByCard;      // a game beginning so is stepped card by card
+    bool namesTrumps;                   // a blank and a suit letter after text name the trumps
+    std::string_view cardByCardPrefix;  // a game beginning so is stepped card by card
 };
 
 // Contract g (1..7, the index of DealerStatus::GameChosen) is entry g - 1.
