@@ -47,19 +47,19 @@ std::string_view SuitName(int suit)
     return names.at(static_cast<size_t>(suit));
 }
 
-HandBuffer NewHand(int deal, std::string_view seat) { return HandBuffer{deal, seat, {}, 0}; }
+HandBuffer NewHand(int deal, std::string_view seatName) { return HandBuffer{deal, seatName, {}, 0}; }
 
 // The collected hand in display order; a hand of other than 13 cards fails.
 Hand FinishHand(const HandBuffer& hand)
 {
-    if (hand.count != HandSize) throw RztError(readerText::HandSizeWrong(hand.deal, hand.seat, hand.count));
+    if (hand.count != HandSize) throw RztError(readerText::HandSizeWrong(hand.deal, hand.seatName, hand.count));
     return ArrangeHand(hand.cards);
 }
 
 // North's or South's block: each holding in columns 9-21 of its line.
-Hand ReadOneHand(const BlockLines& lines, int deal, std::string_view seat)
+Hand ReadOneHand(const BlockLines& lines, int deal, std::string_view seatName)
 {
-    HandBuffer hand = NewHand(deal, seat);
+    HandBuffer hand = NewHand(deal, seatName);
     for (size_t i = 0; i < lines.size(); ++i)
         ParseSuitHolding(LineSuits[i], Columns(lines[i], NorthSouthFirst, NorthSouthLast), hand);
     return FinishHand(hand);
@@ -98,7 +98,7 @@ void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand)
     std::string holding = Trim(field);
     if (holding == "-") return;
     for (char c : holding) {
-        if (IsNoRankDigit(c)) throw RztError(readerText::HoldingNoRank(hand.deal, hand.seat, suit, c));
+        if (IsNoRankDigit(c)) throw RztError(readerText::HoldingNoRank(hand.deal, hand.seatName, suit, c));
         int card = HandCardCode(c, suit);
         // Past 13 cards the hand is already wrong; only its count still matters.
         if (hand.count < HandSize) hand.cards[hand.count + 1] = static_cast<Byte>(card);
@@ -132,15 +132,15 @@ int PlayedCardCode(std::string_view token)
 
 namespace readerText {
 
-std::string HandSizeWrong(int deal, std::string_view seat, int count)
+std::string HandSizeWrong(int deal, std::string_view seatName, int count)
 {
-    return "Deal " + std::to_string(deal) + ": " + std::string(seat) + "'s hand holds " + std::to_string(count)
+    return "Deal " + std::to_string(deal) + ": " + std::string(seatName) + "'s hand holds " + std::to_string(count)
            + " cards, not " + std::to_string(HandSize);
 }
 
-std::string HoldingNoRank(int deal, std::string_view seat, int suit, char rank)
+std::string HoldingNoRank(int deal, std::string_view seatName, int suit, char rank)
 {
-    return "Deal " + std::to_string(deal) + ": " + std::string(seat) + "'s " + std::string(SuitName(suit))
+    return "Deal " + std::to_string(deal) + ": " + std::string(seatName) + "'s " + std::string(SuitName(suit))
            + " hold " + Quoted(std::string_view(&rank, 1)) + ", which is no rank";
 }
 

@@ -15,7 +15,7 @@ using BlockLines = std::array<std::string_view, 4>;
 // hand it is, so that its failures can say where they stand.
 struct HandBuffer {
     int deal = 0;           // the deal's place in the file, 1..28
-    std::string_view seat;  // "North", "West", "East" or "South"
+    std::string_view seatName;  // "North", "West", "East" or "South"
     Hand cards;
     int count = 0;          // cards read so far; may pass 13, which fails the hand
 };
@@ -49,8 +49,8 @@ constexpr bool IsNoRankDigit(char c) { return c == '0' || c == '1'; }
 
 // The reader's own failure texts, beyond the conversion and file messages.
 namespace readerText {
-std::string HandSizeWrong(int deal, std::string_view seat, int count);
-std::string HoldingNoRank(int deal, std::string_view seat, int suit, char rank);
+std::string HandSizeWrong(int deal, std::string_view seatName, int count);
+std::string HoldingNoRank(int deal, std::string_view seatName, int suit, char rank);
 std::string TokenNoRank(int line, int deal, std::string_view token);
 std::string TooManyPlayRows(int line, int deal);
 }  // namespace readerText
