@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 4> ColumnLetterPanels = {"Panel68", "Pane
 constexpr std::array<std::string_view, 4> BiddingTextLabels = {"Label1", "Label3", "Label5", "Label6"};  // players 1..4
 constexpr std::array<std::string_view, 3> OwedDoublesLabels = {"Label49", "Label50", "Label51"};  // players 1..3
 
-bool isDeal(int n) { return n >= 1 && n <= DealCount; }
+bool IsDeal(int n) { return n >= 1 && n <= DealCount; }
 
 // Whether a bidding line doubles the dealer: "Max", the dealer as the first
 // doubled seat, or as the second one right after "and " at columns 10..14.
@@ -37,7 +37,7 @@ bool DoublesDealer(const std::string& line, const std::string& dealer)
 // marking and unmarking stay exact inverses.
 void MarkDeal(Viewer& v, int n, int step)
 {
-    if (!isDeal(n)) return;
+    if (!IsDeal(n)) return;
     const OneDeal& deal = v.Deals[n];
     const int seat = SeatOfLetter(deal.Dealer);
     if (!IsSeat(seat)) return;
@@ -139,7 +139,7 @@ void ShowHand(Viewer& v, int seat, const Hand& hand)
 
 void ShowHands(Viewer& v, int n)
 {
-    if (!isDeal(n)) return;
+    if (!IsDeal(n)) return;
     const OneDeal& deal = v.Deals[n];
     ShowHand(v, North, deal.NorthHand);
     ShowHand(v, South, deal.SouthHand);
@@ -153,7 +153,7 @@ void UndoDealMarks(Viewer& v, int d) { MarkDeal(v, d, -1); }
 
 void ShowDeal(Viewer& v, int n)
 {
-    if (!isDeal(n)) return;
+    if (!IsDeal(n)) return;
     const OneDeal& deal = v.Deals[n];
     MainWindowState& f = v.Form1;
     const bool hasPlays = deal.Plays[1][1] != EndOfPlays;

@@ -37,7 +37,7 @@ constexpr std::array<Abbreviation, 3> Abbreviations = {{
 
 // "Max" doubles every other player. The calling order (players 1..4) leaves
 // the pairs with later players still at 0, so they become 1.
-void countMax(Viewer& v, int player)
+void CountMax(Viewer& v, int player)
 {
     for (int other = 1; other <= PlayerCount; ++other) {
         if (other == player) continue;
@@ -48,7 +48,7 @@ void countMax(Viewer& v, int player)
 
 // Each seat letter in the line, counted once, names the other player whose
 // name cell shows that seat; the bidder's own seat names nobody.
-void countSeatLetters(Viewer& v, const std::string& line, int player)
+void CountSeatLetters(Viewer& v, const std::string& line, int player)
 {
     for (int seat : SearchedSeats) {
         const SeatName& name = SeatNameOf(seat);
@@ -62,16 +62,16 @@ void countSeatLetters(Viewer& v, const std::string& line, int player)
     }
 }
 
-void countDoubles(Viewer& v, const std::string& line, int player)
+void CountDoubles(Viewer& v, const std::string& line, int player)
 {
     if (!IsPlayer(player)) return;
     if (line == MaxLine)
-        countMax(v, player);
+        CountMax(v, player);
     else if (!line.empty() && (line[0] == 'D' || line[0] == 'R'))
-        countSeatLetters(v, line, player);
+        CountSeatLetters(v, line, player);
 }
 
-void colourMatrix(Viewer& v)
+void ColourMatrix(Viewer& v)
 {
     MainWindowState& f = v.Form1;
     for (int i = 1; i <= PairCount; ++i) {
@@ -87,23 +87,23 @@ void colourMatrix(Viewer& v)
     f.Panel13.color = f.Panel16.color;
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool matchesAt(const std::string& text, size_t at, std::string_view word)
+bool MatchesAt(const std::string& text, size_t at, std::string_view word)
 {
     if (text.size() - at < word.size()) return false;
     for (size_t i = 0; i < word.size(); ++i)
-        if (lowerAscii(text[at + i]) != lowerAscii(word[i])) return false;
+        if (LowerAscii(text[at + i]) != LowerAscii(word[i])) return false;
     return true;
 }
 
 // Replaces every occurrence of word, in any letter case, scanning left to right.
-std::string replaceAll(const std::string& text, std::string_view word, std::string_view shortForm)
+std::string ReplaceAll(const std::string& text, std::string_view word, std::string_view shortForm)
 {
     std::string result;
     size_t at = 0;
     while (at < text.size()) {
-        if (matchesAt(text, at, word)) {
+        if (MatchesAt(text, at, word)) {
             result += shortForm;
             at += word.size();
         } else {
@@ -117,9 +117,9 @@ std::string replaceAll(const std::string& text, std::string_view word, std::stri
 
 std::string ParseDoubles(Viewer& v, const std::string& line, int player)
 {
-    countDoubles(v, line, player);
-    colourMatrix(v);
+    CountDoubles(v, line, player);
+    ColourMatrix(v);
     std::string text = line;
-    for (const Abbreviation& a : Abbreviations) text = replaceAll(text, a.word, a.shortForm);
+    for (const Abbreviation& a : Abbreviations) text = ReplaceAll(text, a.word, a.shortForm);
     return text;
 }

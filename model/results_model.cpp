@@ -13,12 +13,12 @@ std::string FormatScore(Integer value)
 namespace {
 
 // Sums wrap around in 32 bits, as the window's integer arithmetic does.
-Integer add32(Integer a, Integer b)
+Integer Add32(Integer a, Integer b)
 {
     return static_cast<Integer>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-int dealOf(int boat, int row) { return BoatCount * (row - 1) + boat; }
+int DealOf(int boat, int row) { return BoatCount * (row - 1) + boat; }
 
 }  // namespace
 
@@ -31,14 +31,14 @@ ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, cons
         for (int c = 1; c <= SeatCount; ++c) {
             Integer sum = 0;
             for (int row = 1; row <= BoatRows; ++row) {
-                const Integer score = scores[dealOf(boat, row)][c];
+                const Integer score = scores[DealOf(boat, row)][c];
                 r.BoatDeals[boat][row][c] = FormatScore(score);
-                sum = add32(sum, score);
+                sum = Add32(sum, score);
             }
             r.BoatTotals[boat][c] = FormatScore(sum);
-            r.SessionTotals[c] = add32(r.SessionTotals[c], sum);
+            r.SessionTotals[c] = Add32(r.SessionTotals[c], sum);
         }
-        for (int row = 1; row <= BoatRows; ++row) r.BoatGames[boat][row] = DisplayText(deals[dealOf(boat, row)].SelectedGame, encoding);
+        for (int row = 1; row <= BoatRows; ++row) r.BoatGames[boat][row] = DisplayText(deals[DealOf(boat, row)].SelectedGame, encoding);
         // Boats 1..4 are the seats in seat order, named by their letters.
         r.BoatCaptions[boat] = std::string(SeatNameOf(boat).letter) + " : " + seatCaptions[boat];
     }

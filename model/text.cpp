@@ -29,7 +29,7 @@ std::string Columns(std::string_view line, int first, int last)
 
 namespace {
 
-int digitValue(char c, int base)
+int DigitValue(char c, int base)
 {
     int v = -1;
     if (c >= '0' && c <= '9') v = c - '0';
@@ -60,7 +60,7 @@ Integer StrToInt(std::string_view text)
     const std::int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 0x80000000LL : 0x7FFFFFFFLL);
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
-        int d = digitValue(text[i], base);
+        int d = DigitValue(text[i], base);
         if (d < 0) return fail();
         value = value * base + d;
         if (value > limit) return fail();

@@ -17,7 +17,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-void onFatalError(j_common_ptr info)
+void OnFatalError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     info->err->format_message(info, errors->message);
@@ -25,9 +25,9 @@ void onFatalError(j_common_ptr info)
 }
 
 // A truncated picture makes libjpeg warn and pad with grey; treat it as corrupt.
-void onWarning(j_common_ptr info, int level)
+void OnWarning(j_common_ptr info, int level)
 {
-    if (level < 0) onFatalError(info);
+    if (level < 0) OnFatalError(info);
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ DecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const std:
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onFatalError;
-    errors.base.emit_message = onWarning;
+    errors.base.error_exit = OnFatalError;
+    errors.base.emit_message = OnWarning;
 
     DecodedPicture picture;
     if (setjmp(errors.escape)) {

@@ -13,7 +13,7 @@
 namespace Platform {
 namespace {
 
-QString caption(const QWidget* w)
+QString CaptionOf(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
     if (auto* button = qobject_cast<const QPushButton*>(w)) return button->text();
@@ -22,15 +22,15 @@ QString caption(const QWidget* w)
     return {};
 }
 
-void setCaption(QWidget* w, const QString& text)
+void SetCaption(QWidget* w, const QString& text)
 {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
     else if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(text);
 }
 
-Rgb toRgb(const QColor& c) { return static_cast<Rgb>(c.rgb() & 0xFFFFFF); }
-QColor toColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
+Rgb ToRgb(const QColor& c) { return static_cast<Rgb>(c.rgb() & 0xFFFFFF); }
+QColor ToColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
 }  // namespace
 
@@ -81,9 +81,9 @@ Element ReadElement(const QWidget* w)
     Element e;
     e.visible = !w->isHidden();
     e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
-    e.caption = caption(w).toStdString();
-    e.color = toRgb(w->palette().color(QPalette::Active, QPalette::Window));
-    e.fontColor = toRgb(w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(FontRole(w))));
+    e.caption = CaptionOf(w).toStdString();
+    e.color = ToRgb(w->palette().color(QPalette::Active, QPalette::Window));
+    e.fontColor = ToRgb(w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(FontRole(w))));
     e.picture = w->property("picture").toInt();
     return e;
 }
@@ -91,15 +91,15 @@ Element ReadElement(const QWidget* w)
 void ApplyElement(QWidget* w, const Element& now, const Element& before)
 {
     if (now.caption != before.caption) {
-        setCaption(w, QString::fromStdString(now.caption));
+        SetCaption(w, QString::fromStdString(now.caption));
         if (IsTextLabel(w)) w->adjustSize();  // labels size themselves to their caption
     }
     if (now.color != before.color || now.fontColor != before.fontColor) {
         QPalette palette = w->palette();
         // Active and inactive only: a disabled element keeps the platform's greyed look.
         for (auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Window, toColor(now.color));
-            palette.setColor(group, static_cast<QPalette::ColorRole>(FontRole(w)), toColor(now.fontColor));
+            palette.setColor(group, QPalette::Window, ToColor(now.color));
+            palette.setColor(group, static_cast<QPalette::ColorRole>(FontRole(w)), ToColor(now.fontColor));
         }
         w->setPalette(palette);
     }

@@ -61,7 +61,7 @@ TEST(Paths, WithoutHomeTheUserDatabaseNamesTheHomeFolder)
 
 namespace {
 
-std::vector<std::uint8_t> readPicture(const std::string& name)
+std::vector<std::uint8_t> ReadPicture(const std::string& name)
 {
     std::ifstream in(std::string(RZT_TEST_DATA_DIR) + "/../layouts/pictures/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -71,7 +71,7 @@ std::vector<std::uint8_t> readPicture(const std::string& name)
 
 TEST(Jpeg, DecodesACardFace)
 {
-    const auto bytes = readPicture("card38.jpg");
+    const auto bytes = ReadPicture("card38.jpg");
     ASSERT_FALSE(bytes.empty());
     const DecodedPicture picture = DecodeJpeg(bytes.data(), bytes.size(), "card38.jpg");
     EXPECT_EQ(picture.width, 71);
@@ -81,7 +81,7 @@ TEST(Jpeg, DecodesACardFace)
 
 TEST(Jpeg, CorruptOrTruncatedPictureIsAClearError)
 {
-    const auto good = readPicture("back.jpg");
+    const auto good = ReadPicture("back.jpg");
     ASSERT_GT(good.size(), 200u);
     const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
     std::vector<std::uint8_t> garbage(good.begin(), good.begin() + 2);  // a JPEG start marker, then noise

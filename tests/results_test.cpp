@@ -6,7 +6,7 @@
 
 namespace {
 
-OneBased<std::string, 4> designedSeats()
+OneBased<std::string, 4> DesignedSeats()
 {
     OneBased<std::string, 4> seats;
     seats[1] = "SOUTH", seats[2] = "WEST", seats[3] = "NORTH", seats[4] = "EAST";
@@ -19,7 +19,7 @@ TEST(Results, BeforeAnyLoadEveryCellIsZeroAndEveryGameEmpty)
 {
     const ScoreList scores{};
     const DealList deals{};
-    const ResultsTexts r = ComputeResults(scores, deals, designedSeats(), TextEncoding::Windows1252);
+    const ResultsTexts r = ComputeResults(scores, deals, DesignedSeats(), TextEncoding::Windows1252);
     const std::string zero = "          0";  // ten blanks and the digit
     for (int boat = 1; boat <= 4; ++boat) {
         for (int row = 1; row <= 7; ++row) {
@@ -44,7 +44,7 @@ TEST(Results, DealsGoToTheirBoatByNumberAndAddUp)
         deals[d].SelectedGame = "Game " + std::to_string(d);
         scores[d][5] = 999999;  // running scores are not shown
     }
-    const ResultsTexts r = ComputeResults(scores, deals, designedSeats(), TextEncoding::Windows1252);
+    const ResultsTexts r = ComputeResults(scores, deals, DesignedSeats(), TextEncoding::Windows1252);
     // Deal 10 is boat 2, row 3; deal 28 is boat 4, row 7.
     EXPECT_EQ(r.BoatDeals[2][3][1], "        101");
     EXPECT_EQ(r.BoatDeals[4][7][4], "        184");
@@ -67,7 +67,7 @@ TEST(Results, NegativeAndExtremeValuesKeepTheirSignAndWrapIn32Bits)
     scores[1][1] = INT_MAX;
     scores[5][1] = 1;  // same boat: the sum wraps as 32-bit arithmetic does
     scores[2][2] = INT_MIN;
-    const ResultsTexts r = ComputeResults(scores, DealList{}, designedSeats(), TextEncoding::Windows1252);
+    const ResultsTexts r = ComputeResults(scores, DealList{}, DesignedSeats(), TextEncoding::Windows1252);
     EXPECT_EQ(r.BoatTotals[1][1], "-2147483648");
     EXPECT_EQ(r.BoatTotals[2][2], "-2147483648");
     EXPECT_EQ(r.SessionTotals[1], INT_MIN);
@@ -75,7 +75,7 @@ TEST(Results, NegativeAndExtremeValuesKeepTheirSignAndWrapIn32Bits)
 
 TEST(Results, CaptionsFollowTheSeatNamesAsShown)
 {
-    OneBased<std::string, 4> seats = designedSeats();
+    OneBased<std::string, 4> seats = DesignedSeats();
     seats[3] = "Nick (NORTHMAN)";
     const ResultsTexts r = ComputeResults(ScoreList{}, DealList{}, seats, TextEncoding::Windows1252);
     EXPECT_EQ(r.BoatCaptions[3], "N : Nick (NORTHMAN)");

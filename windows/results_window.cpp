@@ -11,7 +11,7 @@
 namespace {
 
 template <typename T>
-T* element(const QHash<QString, QWidget*>& widgets, std::string_view name)
+T* WidgetNamed(const QHash<QString, QWidget*>& widgets, std::string_view name)
 {
     auto* found = qobject_cast<T*>(widgets.value(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
     if (!found) qFatal("The results window's layout has no element %.*s", static_cast<int>(name.size()), name.data());
@@ -32,8 +32,8 @@ TFResults::TFResults(QWidget* owner, const Viewer& viewer) : QDialog(owner), vie
 void TFResults::FormCreate()
 {
     const QHash<QString, QWidget*> widgets = Platform::WidgetsByName(this);
-    auto edit = [&](std::string_view name) { return element<QLineEdit>(widgets, name); };
-    auto label = [&](std::string_view name) { return element<QLabel>(widgets, name); };
+    auto edit = [&](std::string_view name) { return WidgetNamed<QLineEdit>(widgets, name); };
+    auto label = [&](std::string_view name) { return WidgetNamed<QLabel>(widgets, name); };
     for (int boat = 1; boat <= 4; ++boat) {
         for (int row = 1; row <= 7; ++row) {
             const auto& edits = results_layout::BoatDealEdits[boat - 1][row - 1];

@@ -23,7 +23,7 @@
 
 namespace {
 
-QString qName(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+QString QtName(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 TEST(MainLayout, EveryWidgetStartsInItsDesignedState)
 {
@@ -34,8 +34,8 @@ TEST(MainLayout, EveryWidgetStartsInItsDesignedState)
     std::set<QString> designed;
     for (const main_layout::DesignedElement& d : main_layout::Elements) {
         SCOPED_TRACE(std::string(d.name));
-        designed.insert(qName(d.name));
-        const QWidget* widget = widgets.value(qName(d.name));
+        designed.insert(QtName(d.name));
+        const QWidget* widget = widgets.value(QtName(d.name));
         ASSERT_NE(widget, nullptr);
         // The layout holds no pictures: they are decoded when the window is made.
         const Element expected{d.visible, d.enabled, std::string(d.caption), d.color, d.fontColor, picture::None};
@@ -64,9 +64,9 @@ TEST(ResultsLayout, TheFilledCellsAreEveryEditBoxOnce)
     EXPECT_EQ(std::vector<std::string>(edits.begin(), edits.end()), designed);
 
     for (const auto& boat : results_layout::BoatGameLabels)
-        for (std::string_view name : boat) EXPECT_TRUE(qobject_cast<QLabel*>(widgets.value(qName(name)))) << name;
+        for (std::string_view name : boat) EXPECT_TRUE(qobject_cast<QLabel*>(widgets.value(QtName(name)))) << name;
     for (std::string_view name : results_layout::BoatCaptionLabels)
-        EXPECT_TRUE(qobject_cast<QLabel*>(widgets.value(qName(name)))) << name;
+        EXPECT_TRUE(qobject_cast<QLabel*>(widgets.value(QtName(name)))) << name;
 }
 
 }  // namespace
