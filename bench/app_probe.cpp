@@ -47,7 +47,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "error box: %s\n", message.c_str());
         failed = true;
     };
-    hooks.beep = [] {};
     hooks.openFile = [&](const std::string&) { return std::optional<std::string>(session); };
 
     const auto start = std::chrono::steady_clock::now();

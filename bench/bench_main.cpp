@@ -48,7 +48,6 @@ void ReplaceInteractiveServices()
 {
     Platform::Hooks& hooks = Platform::hooks();
     hooks.errorBox = [](const std::string& message) { errorBoxText = message; };
-    hooks.beep = [] {};
     hooks.openFile = [](const std::string&) { return std::optional<std::string>(SamplePath); };
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "model/aliases.h"
 #include "model/deal_display.h"
 #include "model/texts.h"
 
@@ -41,10 +42,10 @@ void ShowSessionTexts(Viewer& v)
     f.Label2.caption = shown(v.Session.EventDate);
     for (Element* label : {&f.Label4, &f.Label11, &f.Label12, &f.Label1, &f.Label3, &f.Label5, &f.Label6})
         label->visible = true;
-    f.LNorth.caption = v.AliasOf(shown(v.Session.NorthName));
-    f.LSouth.caption = v.AliasOf(shown(v.Session.SouthName));
-    f.LWest.caption = v.AliasOf(shown(v.Session.WestName));
-    f.LEast.caption = v.AliasOf(shown(v.Session.EastName));
+    f.LNorth.caption = AliasOf(v.PlayerAliases, shown(v.Session.NorthName));
+    f.LSouth.caption = AliasOf(v.PlayerAliases, shown(v.Session.SouthName));
+    f.LWest.caption = AliasOf(v.PlayerAliases, shown(v.Session.WestName));
+    f.LEast.caption = AliasOf(v.PlayerAliases, shown(v.Session.EastName));
 }
 
 }  // namespace

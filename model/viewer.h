@@ -3,8 +3,8 @@
 // view, and the main window's elements. One instance lives from start-up to
 // exit; tests make their own.
 #include <functional>
-#include <string>
 
+#include "model/aliases.h"
 #include "model/main_window_state.h"
 #include "model/session.h"
 #include "model/text.h"
@@ -31,9 +31,10 @@ struct Viewer {
 
     MainWindowState Form1;
 
-    // Sounds the platform's message beep; the Qt layer or a test sets it.
+    // The players' nicknames; the start-up loads them from the alias workbook.
+    Aliases PlayerAliases;
+
+    // The model's one way out: sounds the platform's message beep. The program
+    // sets it; tests count or print beeps through it.
     std::function<void()> beep = [] {};
-    // The display form of a player's name, given as display text (nickname
-    // lookup); the start-up sets it once the alias workbook is read.
-    std::function<std::string(const std::string&)> AliasOf = [](const std::string& name) { return name; };
 };

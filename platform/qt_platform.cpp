@@ -37,11 +37,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& message)
     return box;
 }
 
-void Beep()
-{
-    if (hooks().beep) return hooks().beep();
-    QApplication::beep();
-}
+void Beep() { QApplication::beep(); }
 
 std::optional<std::string> RunOpenDialog(QWidget* parent, const std::string& folder)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The platform services the windows use: the standard error box, the beep,
 // the file-open dialog and the pictures of the layouts. Tests replace the
-// interactive ones through Platform::hooks.
+// error box and the dialog through Platform::hooks.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +17,6 @@ namespace Platform {
 
 struct Hooks {
     std::function<void(const std::string& text)> errorBox;  // the box's text
-    std::function<void()> beep;
     // The file dialog's answer: a path, or nothing when cancelled.
     std::function<std::optional<std::string>(const std::string& folder)> openFile;
 };
@@ -26,6 +25,7 @@ Hooks& hooks();
 void ShowErrorBox(const std::string& message);
 // The standard error box for a message, not yet shown; its text is plain.
 std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& message);
+// The platform's message beep.
 void Beep();
 std::optional<std::string> RunOpenDialog(QWidget* parent, const std::string& folder);
 

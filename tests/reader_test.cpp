@@ -17,6 +17,7 @@
 #include "base/errors.h"
 #include "session_lines.h"
 #include "viewer_snapshot.h"
+#include "model/aliases.h"
 #include "model/reader.h"
 #include "model/text.h"
 
@@ -136,7 +137,7 @@ TEST_F(LoadSessionTest, WhatTheLoadPutsOnView)
         s.GameChosen.fill(1);
         s.OpenDoubles.fill(-1);
     }
-    v.AliasOf = [](const std::string& name) { return name == "CLEO PARK" ? "Cleo (CLEO PARK)" : name; };
+    LoadAliases(v.PlayerAliases, AliasTable{1, 2, {{1, AliasCell{AliasCell::Text, "CLEO PARK", 0}, AliasCell{AliasCell::Text, "Cleo", 0}}}});
 
     LoadSession(v, ExampleFile);
 
@@ -144,7 +145,8 @@ TEST_F(LoadSessionTest, WhatTheLoadPutsOnView)
     for (Element* e : {&f.Label2, &f.Label4, &f.Label11, &f.Label12, &f.Label1, &f.Label3, &f.Label5, &f.Label6,
                        &f.LTrickNumber, &f.LTNumber})
         EXPECT_TRUE(e->visible);
-    EXPECT_EQ(f.LNorth.caption, "Cleo (CLEO PARK)");
+    EXPECT_EQ(f.LNorth.caption, AliasOf(v.PlayerAliases, "CLEO PARK"));  // the listed player's nickname
+    EXPECT_NE(f.LNorth.caption, "CLEO PARK");
     EXPECT_EQ(f.LSouth.caption, "ANNA BERG");
     EXPECT_EQ(f.LWest.caption, "BO LIND");
     EXPECT_EQ(f.LEast.caption, "DAN EK");

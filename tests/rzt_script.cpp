@@ -343,10 +343,10 @@ int main(int argc, char* argv[])
     hooks.errorBox = [](const std::string& message) {
         std::cout << "error " << quoted(QString::fromStdString(message).replace(QDir::homePath(), "$HOME")) << '\n';
     };
-    hooks.beep = [] { std::cout << "beep\n"; };
     hooks.openFile = [](const std::string&) { return dialogAnswer; };
     for (std::string line; std::getline(std::cin, line);) commands.push_back(line);
     Viewer viewer;
+    viewer.beep = [] { std::cout << "beep\n"; };
     const auto windows = CreateWindows(viewer);
     form1 = windows.get();
     QTimer::singleShot(0, runNext);

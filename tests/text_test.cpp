@@ -97,10 +97,8 @@ protected:
 
 TEST_F(AccentedSession, ShowsTheSameTextsFromWindows1252AndFromUtf8)
 {
-    Aliases aliases;
     const AliasTable table{1, 2, {{1, AliasCell{AliasCell::Text, "\xc3\x84lice", 0}, AliasCell{AliasCell::Text, "Ally", 0}}}};
-    LoadAliases(aliases, table);
-    v.AliasOf = [&](const std::string& name) { return AliasOf(aliases, name); };
+    LoadAliases(v.PlayerAliases, table);
 
     for (auto encode : {&AsWindows1252, &AsUtf8}) {
         const bool utf8 = encode == &AsUtf8;

@@ -44,7 +44,6 @@ TForm1::TForm1(Viewer& v) : viewer(v)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Platform::LayoutPicture(":/pictures/icon.jpg"));
-    viewer.beep = Platform::Beep;
     Platform::SizeLabelsToCaptions(this);
     bindElements();
     connectHandlers();
@@ -75,11 +74,10 @@ void TForm1::FormCreate()
 void TForm1::LoadAliasesAtStartUp()
 {
     try {
-        LoadAliases(aliases_, ReadAliasWorkbook(PlatformPath(AliasWorkbook)));
+        LoadAliases(viewer.PlayerAliases, ReadAliasWorkbook(PlatformPath(AliasWorkbook)));
     } catch (const std::exception& e) {
         Platform::ShowErrorBox(e.what());
     }
-    viewer.AliasOf = [this](const std::string& name) { return AliasOf(aliases_, name); };
 }
 
 // The model starts in the designed state the layout's widgets are made in,

@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 
-#include "model/aliases.h"
 #include "model/viewer.h"
 #include "ui_Form1.h"
 
@@ -53,7 +52,6 @@ private:
         Element shown;
     };
     std::vector<Binding> bindings_;
-    Aliases aliases_;
 
     void FormCreate();
     void LoadAliasesAtStartUp();
