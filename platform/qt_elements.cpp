@@ -1,5 +1,6 @@
 #include "platform/qt_elements.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QLabel>
@@ -29,6 +30,29 @@ void SetCaption(QWidget* w, const QString& text)
     else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(text);
 }
 
+// What a text label keeps from its layout to place each caption.
+struct LabelPlace {
+    QRect designed;
+    int textTop = 0;  // the top of its line of text, below the designed top
+    bool widthFollowsCaption = false;
+};
+constexpr char LabelPlaceProperty[] = "labelPlace";
+
+// The label's text stays where the designed label put it. The label starts
+// where the first of its designed top and the ink of its glyphs starts, and
+// ends where the last of them ends.
+void PlaceLabel(QLabel* label, const LabelPlace& place)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const int lineTop = place.designed.top() + place.textTop;
+    const QRect ink = metrics.boundingRect(label->text()).translated(0, lineTop + metrics.ascent());
+    const int top = std::min(place.designed.top(), ink.top());
+    const int bottom = std::max(place.designed.bottom(), ink.bottom());
+    const int width = place.widthFollowsCaption ? std::max(label->sizeHint().width(), ink.right() + 1) : place.designed.width();
+    label->setContentsMargins(0, lineTop - top, 0, 0);
+    label->setGeometry(place.designed.left(), top, width, bottom - top + 1);
+}
+
 Rgb ToRgb(const QColor& c) { return static_cast<Rgb>(c.rgb() & 0xFFFFFF); }
 QColor ToColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
@@ -50,10 +74,27 @@ void ShowTextsAsWritten(QWidget* window)
     for (QLabel* label : window->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
 
-void SizeLabelsToCaptions(QWidget* window)
+void FitLabels(QWidget* window, LabelWidth width)
 {
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (IsTextLabel(label)) label->adjustSize();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!IsTextLabel(label)) continue;
+        LabelPlace place{label->geometry(), 0, width == LabelWidth::FollowsCaption};
+        // A label sized to its caption has its text at its top; a label of
+        // designed size has it where its alignment puts it.
+        if (!place.widthFollowsCaption && (label->alignment() & Qt::AlignVCenter))
+            place.textTop = qRound((place.designed.height() - label->fontMetrics().height()) / 2.0);
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        label->setProperty(LabelPlaceProperty, QVariant::fromValue(place));
+        PlaceLabel(label, place);
+    }
+}
+
+void ShowCaption(QLabel* label, std::string_view caption)
+{
+    const QVariant place = label->property(LabelPlaceProperty);
+    if (!place.isValid()) qFatal("The label %s is not fitted", qPrintable(label->objectName()));
+    label->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    PlaceLabel(label, place.value<LabelPlace>());
 }
 
 bool IsPictureElement(const QWidget* w)
@@ -91,8 +132,8 @@ Element ReadElement(const QWidget* w)
 void ApplyElement(QWidget* w, const Element& now, const Element& before)
 {
     if (now.caption != before.caption) {
-        SetCaption(w, QString::fromStdString(now.caption));
-        if (IsTextLabel(w)) w->adjustSize();  // labels size themselves to their caption
+        if (IsTextLabel(w)) ShowCaption(static_cast<QLabel*>(w), now.caption);
+        else SetCaption(w, QString::fromStdString(now.caption));
     }
     if (now.color != before.color || now.fontColor != before.fontColor) {
         QPalette palette = w->palette();

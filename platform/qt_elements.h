@@ -3,12 +3,15 @@
 // layouts: panels are QFrames (captioned ones QLabels with the "panel"
 // property), labels and picture elements QLabels, buttons QPushButtons,
 // edit boxes QLineEdits.
+#include <string_view>
+
 #include <QHash>
 #include <QPixmap>
 #include <QString>
 
 #include "base/element.h"
 
+class QLabel;
 class QWidget;
 
 namespace Platform {
@@ -28,8 +31,15 @@ bool IsTextLabel(const QWidget* widget);
 // written: nothing RZT shows is markup, and a file's text that looks like it
 // must neither load pictures nor lay out tables.
 void ShowTextsAsWritten(QWidget* window);
-// Labels size themselves to their caption, as designed.
-void SizeLabelsToCaptions(QWidget* window);
+// Text labels keep their text where their designed place puts it and cover
+// at least that place, reaching further up or down where their font draws
+// the caption beyond it: accents above capitals rise above the font's line
+// and its designed top. The main window's labels are as wide as their
+// caption; the results window's keep their designed width.
+enum class LabelWidth { FollowsCaption, Designed };
+void FitLabels(QWidget* window, LabelWidth width);
+// Shows a caption on a label that FitLabels fitted.
+void ShowCaption(QLabel* label, std::string_view caption);
 bool IsPictureElement(const QWidget* widget);
 // The font colour's role for this kind of widget.
 int FontRole(const QWidget* widget);

@@ -44,7 +44,7 @@ TForm1::TForm1(Viewer& v) : viewer(v)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Platform::LayoutPicture(":/pictures/icon.jpg"));
-    Platform::SizeLabelsToCaptions(this);
+    Platform::FitLabels(this, Platform::LabelWidth::FollowsCaption);
     bindElements();
     connectHandlers();
     act([this] { FormCreate(); });

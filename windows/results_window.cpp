@@ -24,6 +24,7 @@ TFResults::TFResults(QWidget* owner, const Viewer& viewer) : QDialog(owner), vie
 {
     ui.setupUi(this);
     setObjectName("FResults");
+    Platform::FitLabels(this, Platform::LabelWidth::Designed);
     // Placed once at the screen's top-left corner; after that it stays where the user leaves it.
     move(0, 0);
     FormCreate();
@@ -65,12 +66,12 @@ void TFResults::FormActivate()
     for (int boat = 1; boat <= 4; ++boat) {
         for (int row = 1; row <= 7; ++row) {
             for (int c = 1; c <= 4; ++c) setCell(BoatDealEdits[boat][row][c], r.BoatDeals[boat][row][c]);
-            BoatGameLabels[boat][row]->setText(text(r.BoatGames[boat][row]));
+            Platform::ShowCaption(BoatGameLabels[boat][row], r.BoatGames[boat][row]);
         }
         for (int c = 1; c <= 4; ++c) setCell(BoatTotalEdits[boat][c], r.BoatTotals[boat][c]);
     }
     for (int c = 1; c <= 4; ++c) setCell(SessionTotalEdits[c], r.SessionTotalTexts[c]);
-    for (int boat = 1; boat <= 4; ++boat) BoatCaptionLabels[boat]->setText(text(r.BoatCaptions[boat]));
+    for (int boat = 1; boat <= 4; ++boat) Platform::ShowCaption(BoatCaptionLabels[boat], r.BoatCaptions[boat]);
 }
 
 // Opening the window activates it, so that every opening rebuilds its values.

@@ -4,7 +4,8 @@
 # windows: owners, taskbar, stacking, modality, places and minimising.
 # Usage: windows_under_wm.sh RZT HOME_TEMPLATE ARTIFACT_DIR
 # Leaves ARTIFACT_DIR/windows_under_wm.png, the whole screen with Help and
-# About open over the main window after the main window was clicked.
+# About open over the main window, which shows a session with accented
+# capitals, after the main window was clicked.
 set -euo pipefail
 rzt=$1 home_template=$2 artifacts=$3
 deadline=${RZT_X11_DEADLINE:-90}   # seconds for the whole run
@@ -240,6 +241,16 @@ for case in "$help Help 300 400 460,0" "$about About 1020 750 0,0"; do
   wait_for "$name to be active" is_active "$id"
   expect_frame_at "$id" "$name activated again" "$place"
 done
+
+# A session whose names have accented capitals, for the screenshot. It is
+# loaded after the menu walks above, whose keys a focused button would take,
+# with About moved off the File menu meanwhile.
+source "$(dirname "$0")/sessions.sh"
+move_away "$about" 1020 750
+write_session accented "$work/accented.txt"
+load_session "$work/accented.txt"
+click_into "$about" 40 40
+expect_frame_at "$about" "About activated after the load" 0,0
 
 # A click into the main window activates it (nothing blocks it), and both
 # windows stay above it.
