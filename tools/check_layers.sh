@@ -2,7 +2,7 @@
 # Checks the #include lines of the layers: each folder includes only from
 # itself and the folders below it, and no two modules (a .h with its .cpp)
 # depend on each other, however indirectly.
-#   base <- model, platform <- windows <- app
+#   base <- model, base <- platform, model + platform <- windows <- app
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A allowed=(
