@@ -47,7 +47,16 @@ std::string_view SuitName(int suit)
     return names.at(static_cast<size_t>(suit));
 }
 
-HandBuffer NewHand(int deal, std::string_view seatName) { return HandBuffer{deal, seatName, {}, 0}; }
+HandBuffer NewHand(int deal, std::string_view seatName, TextEncoding encoding)
+{
+    return HandBuffer{deal, seatName, {}, 0, encoding};
+}
+
+// A holding's field, with any character that its first or last column cuts.
+std::string_view Field(std::string_view line, int first, int last, const HandBuffer& hand)
+{
+    return WholeColumns(line, first, last, hand.encoding);
+}
 
 // The collected hand in display order; a hand of other than 13 cards fails.
 Hand FinishHand(const HandBuffer& hand)
@@ -57,25 +66,24 @@ Hand FinishHand(const HandBuffer& hand)
 }
 
 // North's or South's block: each holding in columns 9-21 of its line.
-Hand ReadOneHand(const BlockLines& lines, int deal, std::string_view seatName)
+Hand ReadOneHand(const BlockLines& lines, HandBuffer hand)
 {
-    HandBuffer hand = NewHand(deal, seatName);
     for (size_t i = 0; i < lines.size(); ++i)
-        ParseSuitHolding(LineSuits[i], Columns(lines[i], NorthSouthFirst, NorthSouthLast), hand);
+        ParseSuitHolding(LineSuits[i], Field(lines[i], NorthSouthFirst, NorthSouthLast, hand), hand);
     return FinishHand(hand);
 }
 
 // West's and East's block: the two hands side by side, West's read first.
-void ReadWestEast(const BlockLines& lines, int deal, OneDeal& record)
+void ReadWestEast(const BlockLines& lines, int deal, OneDeal& record, TextEncoding encoding)
 {
-    HandBuffer west = NewHand(deal, "West");
+    HandBuffer west = NewHand(deal, "West", encoding);
     for (size_t i = 0; i < lines.size(); ++i)
-        ParseSuitHolding(LineSuits[i], Columns(lines[i], WestFirst, WestLast), west);
+        ParseSuitHolding(LineSuits[i], Field(lines[i], WestFirst, WestLast, west), west);
     record.WestHand = FinishHand(west);
 
-    HandBuffer east = NewHand(deal, "East");
+    HandBuffer east = NewHand(deal, "East", encoding);
     for (size_t i = 0; i < lines.size(); ++i)
-        ParseSuitHolding(LineSuits[i], Columns(lines[i], EastFirst, EastLast), east);
+        ParseSuitHolding(LineSuits[i], Field(lines[i], EastFirst, EastLast, east), east);
     record.EastHand = FinishHand(east);
 }
 
@@ -83,23 +91,25 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 }  // namespace
 
-void ReadHands(int block, const BlockLines& lines, int deal, OneDeal& record)
+void ReadHands(int block, const BlockLines& lines, int deal, OneDeal& record, TextEncoding encoding)
 {
     switch (block) {
-    case 1: record.NorthHand = ReadOneHand(lines, deal, "North"); break;
-    case 2: ReadWestEast(lines, deal, record); break;
-    case 3: record.SouthHand = ReadOneHand(lines, deal, "South"); break;
+    case 1: record.NorthHand = ReadOneHand(lines, NewHand(deal, "North", encoding)); break;
+    case 2: ReadWestEast(lines, deal, record, encoding); break;
+    case 3: record.SouthHand = ReadOneHand(lines, NewHand(deal, "South", encoding)); break;
     default: throw std::invalid_argument("hand diagram block " + std::to_string(block));
     }
 }
 
 void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand)
 {
-    std::string holding = Trim(field);
+    const std::string_view holding = Trim(field);
     if (holding == "-") return;
-    for (char c : holding) {
-        if (IsNoRankDigit(c)) throw RztError(readerText::HoldingNoRank(hand.deal, hand.seatName, suit, c));
-        int card = HandCardCode(c, suit);
+    for (size_t at = 0; at < holding.size();) {
+        const std::string_view c = holding.substr(at, CharacterLength(holding, at, hand.encoding));
+        at += c.size();
+        if (IsNoRankDigit(c)) throw RztError(readerText::HoldingNoRank(hand.deal, hand.seatName, suit, c[0]));
+        const int card = CardOf(suit, RankValue(c, HandRankLetters));
         // Past 13 cards the hand is already wrong; only its count still matters.
         if (hand.count < HandSize) hand.cards[hand.count + 1] = static_cast<Byte>(card);
         ++hand.count;
@@ -123,10 +133,17 @@ Hand ArrangeHand(const Hand& hand)
     return arranged;
 }
 
-int PlayedCardCode(std::string_view token)
+std::string_view TokenRank(std::string_view token, TextEncoding encoding)
 {
-    int rank = RankValue(token.substr(std::min<size_t>(1, token.size()), 1), TokenRankLetters);
-    int suit = token.empty() ? Clubs : TokenSuit(token[0]);
+    if (token.empty()) return {};
+    const size_t suitLength = CharacterLength(token, 0, encoding);
+    return token.substr(suitLength, suitLength < token.size() ? CharacterLength(token, suitLength, encoding) : 0);
+}
+
+int PlayedCardCode(std::string_view token, TextEncoding encoding)
+{
+    const int rank = RankValue(TokenRank(token, encoding), TokenRankLetters);
+    const int suit = token.empty() ? Clubs : TokenSuit(token[0]);
     return CardOf(suit, rank);
 }
 

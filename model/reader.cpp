@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "base/errors.h"
@@ -24,11 +25,11 @@ namespace {
 constexpr int HeaderLineCount = 11;
 constexpr char CtrlZ = 26;
 
-// A session line is some tens of characters. A far longer line is no
-// session's; the bound keeps every text shown short enough that a step that
-// recaptions the contract, the bidding and the names at this length stays
-// well within its millisecond (README, "What RZT does with damaged files").
-constexpr size_t MaxLineLength = 256;
+// A session line is some tens of characters, and no real one comes near this
+// bound. It holds a hostile file's texts to a size that memory and the
+// window's layout bear (README, "What RZT does with damaged files"). Lines or
+// their parts that are not read may be of any length.
+constexpr size_t MaxLineLength = 1 << 16;
 constexpr std::string_view NotASession = "Not a session file: ";
 
 // The four texts that mark a column-header line in columns 4-19 of a deal's
@@ -66,25 +67,49 @@ std::string FileErrorText(int error, const std::string& path)
 // read, as it may never end or never answer.
 class SessionFile {
 public:
-    explicit SessionFile(const std::string& path);
+    // afterEachRead, when given, runs after each piece read.
+    SessionFile(const std::string& path, std::function<void()> afterEachRead);
     ~SessionFile();
     SessionFile(const SessionFile&) = delete;
     SessionFile& operator=(const SessionFile&) = delete;
 
     // Up to size bytes into buffer; 0 at the end of the file.
     size_t Read(char* buffer, size_t size);
+    // Refuses the load when what identifies the file's content (which file
+    // the path names, its size, the times of its last changes) is no longer
+    // what it was at the open: another program wrote it meanwhile, and what
+    // was read may mix two sessions.
+    void RefuseIfChanged();
 
 private:
     [[noreturn]] void Refuse(const std::string& message);
     void RefuseAllButFiles(bool isFolder, bool isFile);
 
     std::string path_;
+    std::function<void()> afterEachRead_;
 #ifdef _WIN32
     std::ifstream file_;
+    struct Stamp {
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp StampOf() const;
 #else
     int fd_ = -1;
+    struct Stamp {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        long long modified, modifiedNanos, changed, changedNanos;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const struct stat& status);
 #endif
+    Stamp opened_{};
 };
+
+constexpr std::string_view FileChanged = "The session was not loaded: the file changed while it was read";
 
 void SessionFile::RefuseAllButFiles(bool isFolder, bool isFile)
 {
@@ -93,16 +118,23 @@ void SessionFile::RefuseAllButFiles(bool isFolder, bool isFile)
 }
 
 #ifdef _WIN32
-// The path is UTF-8; a status check comes first, as opening a pipe would wait.
-SessionFile::SessionFile(const std::string& path) : path_(path)
+std::filesystem::path NativePath(const std::string& path)
 {
-    const auto name = std::filesystem::path(std::u8string(path.begin(), path.end()));
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+// The path is UTF-8; a status check comes first, as opening a pipe would wait.
+SessionFile::SessionFile(const std::string& path, std::function<void()> afterEachRead)
+    : path_(path), afterEachRead_(std::move(afterEachRead))
+{
+    const auto name = NativePath(path);
     std::error_code error;
     const auto status = std::filesystem::status(name, error);
     if (std::filesystem::exists(status)) RefuseAllButFiles(std::filesystem::is_directory(status),
                                                            std::filesystem::is_regular_file(status));
     file_.open(name, std::ios::binary);
     if (!file_) throw RztError(FileErrorText(errno, path));
+    opened_ = StampOf();
 }
 
 SessionFile::~SessionFile() = default;
@@ -111,19 +143,34 @@ size_t SessionFile::Read(char* buffer, size_t size)
 {
     file_.read(buffer, static_cast<std::streamsize>(size));
     if (file_.bad()) throw RztError(FileErrorText(errno, path_));
+    if (afterEachRead_) afterEachRead_();
     return static_cast<size_t>(file_.gcount());
+}
+
+SessionFile::Stamp SessionFile::StampOf() const
+{
+    std::error_code error;
+    const auto name = NativePath(path_);
+    return {std::filesystem::file_size(name, error), std::filesystem::last_write_time(name, error)};
+}
+
+void SessionFile::RefuseIfChanged()
+{
+    if (StampOf() != opened_) throw RztError(std::string(FileChanged));
 }
 
 void SessionFile::Refuse(const std::string& message) { throw RztError(message); }
 #else
 // Opening never waits, so a pipe is refused rather than waited on.
-SessionFile::SessionFile(const std::string& path) : path_(path)
+SessionFile::SessionFile(const std::string& path, std::function<void()> afterEachRead)
+    : path_(path), afterEachRead_(std::move(afterEachRead))
 {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) throw RztError(FileErrorText(errno, path));
     struct stat status {};
     if (::fstat(fd_, &status) != 0) Refuse(FileErrorText(errno, path));
     RefuseAllButFiles(S_ISDIR(status.st_mode), S_ISREG(status.st_mode));
+    opened_ = StampOf(status);
 }
 
 SessionFile::~SessionFile() { ::close(fd_); }
@@ -132,9 +179,33 @@ size_t SessionFile::Read(char* buffer, size_t size)
 {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, size);
-        if (got >= 0) return static_cast<size_t>(got);
+        if (got >= 0) {
+            if (afterEachRead_) afterEachRead_();
+            return static_cast<size_t>(got);
+        }
         if (errno != EINTR) throw RztError(FileErrorText(errno, path_));
     }
+}
+
+SessionFile::Stamp SessionFile::StampOf(const struct stat& status)
+{
+#ifdef __APPLE__
+    const timespec modified = status.st_mtimespec, changed = status.st_ctimespec;
+#else
+    const timespec modified = status.st_mtim, changed = status.st_ctim;
+#endif
+    return {status.st_dev, status.st_ino, status.st_size, modified.tv_sec, modified.tv_nsec, changed.tv_sec,
+            changed.tv_nsec};
+}
+
+// The open file, rewritten in place, and the file its path names now, which
+// another may have replaced.
+void SessionFile::RefuseIfChanged()
+{
+    struct stat open {}, named {};
+    if (::fstat(fd_, &open) != 0 || ::stat(path_.c_str(), &named) != 0 || StampOf(open) != opened_
+        || StampOf(named) != opened_)
+        throw RztError(std::string(FileChanged));
 }
 
 void SessionFile::Refuse(const std::string& message)
@@ -145,59 +216,61 @@ void SessionFile::Refuse(const std::string& message)
 }
 #endif
 
-// Most lines are blanks, letters, digits and signs, and need no cleaning.
-bool IsPrintableAscii(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < 0x7F; });
-}
-
 // The session file's lines, front to back, read only as far as the reader
 // asks. A line is the text up to a line feed, its carriage returns dropped;
-// a Ctrl-Z ends its line's text. Past the end every line is empty.
+// a Ctrl-Z ends its line's text. Past the end every line is empty. A leading
+// UTF-8 byte-order mark is no part of the first line.
 class LineSource {
 public:
     explicit LineSource(std::string text) : buffer_(std::move(text)) {}
     explicit LineSource(SessionFile& file) : file_(&file) {}
 
-    // The lines given out stay valid until the next line is read.
-    // A line the reader takes text from: binary data in it is refused.
-    std::string_view Next()
-    {
-        const std::string_view line = Read();
-        RefuseBinary(line);
-        return line;
-    }
-    // A line that is only tested, and ignored when no test holds.
-    std::string_view NextTested() { return Read(); }
+    struct Line {
+        std::string_view text;  // the line's first KeptBytes bytes, valid until the next read
+        bool cut = false;       // the line goes on past text
+    };
+    Line Next() { return Read(KeptBytes); }
+    // Lines that are not read at all.
     void Skip(int count)
     {
-        while (count-- > 0) Read();
+        while (count-- > 0) Read(0);
     }
-    // Refuses a NUL byte in the line read last.
-    void RefuseBinary(std::string_view line) const
+    // The part of a line up to end, where the reader stops reading it; a part
+    // longer than MaxLineLength characters is refused.
+    std::string_view Part(const Line& line, size_t end) const
     {
-        if (line.find('\0') != std::string_view::npos)
-            throw RztError(std::string(NotASession) + "line " + std::to_string(lineNumber_) + " holds binary data");
+        const std::string_view part = line.text.substr(0, end);
+        if ((line.cut && part.size() == line.text.size()) || CharacterCount(part, Encoding()) > MaxLineLength)
+            throw RztError(std::string(NotASession) + "line " + std::to_string(lineNumber_) + " is longer than "
+                           + std::to_string(MaxLineLength) + " characters");
+        return part;
     }
+    std::string_view Whole(const Line& line) const { return Part(line, std::string_view::npos); }
     // The 1-based number of the line read last.
     int LineNumber() const { return lineNumber_; }
     // The file's encoding as the lines read so far tell it.
     TextEncoding Encoding() const { return encoding_.Encoding(); }
 
 private:
-    std::string_view Read();
-    std::string_view Clean(size_t start, std::string_view line);
+    // A UTF-8 character is at most four bytes: the longest line that a text
+    // may come from fits.
+    static constexpr size_t KeptBytes = 4 * MaxLineLength;
+
+    Line Read(size_t keep);
+    bool Take(std::string_view piece, size_t keep, bool& cut);
     bool ReadMore();
+    void SkipByteOrderMark();
 
     SessionFile* file_ = nullptr;  // none when the whole text is in buffer_
     std::string buffer_;
     size_t pos_ = 0;
+    std::string kept_;  // of the line read last
     int lineNumber_ = 0;
     EncodingGuess encoding_;
 };
 
-// Appends the next piece of the file to the buffer, dropping the lines
-// already read; false at the end of the file.
+// Appends the next piece of the file to the buffer, dropping what has been
+// read; false at the end of the file.
 bool LineSource::ReadMore()
 {
     if (!file_) return false;
@@ -211,44 +284,49 @@ bool LineSource::ReadMore()
     return got > 0;
 }
 
-// The next line, valid until the next read.
-std::string_view LineSource::Read()
+void LineSource::SkipByteOrderMark()
 {
-    ++lineNumber_;
-    size_t scanned = 0;  // how much of the line has been searched for its end
-    size_t lineFeed;
-    while ((lineFeed = buffer_.find('\n', pos_ + scanned)) == std::string::npos) {
-        scanned = buffer_.size() - pos_;
-        if (scanned > MaxLineLength + 1 || !ReadMore()) break;  // + 1: the carriage return of a CRLF end
+    constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+    while (buffer_.size() < Utf8Mark.size() && ReadMore()) {
     }
-    const size_t end = lineFeed == std::string::npos ? buffer_.size() : lineFeed;
-    // The carriage return of a CRLF line end does not count.
-    const size_t length = end - pos_ - (end > pos_ && buffer_[end - 1] == '\r');
-    if (length > MaxLineLength)
-        throw RztError(std::string(NotASession) + "line " + std::to_string(lineNumber_) + " is longer than " +
-                       std::to_string(MaxLineLength) + " characters");
-    const size_t start = pos_;
-    pos_ = lineFeed == std::string::npos ? end : lineFeed + 1;
-
-    const std::string_view line(buffer_.data() + start, end - start);
-    return IsPrintableAscii(line) ? line : Clean(start, line);
+    if (buffer_.starts_with(Utf8Mark)) pos_ = Utf8Mark.size();
 }
 
-// A line holding control characters or bytes beyond ASCII: its Ctrl-Z ends
-// it, its carriage returns are dropped, and its bytes tell the encoding.
-std::string_view LineSource::Clean(size_t start, std::string_view line)
+// The next line's first keep bytes. The rest of the line is read past, in
+// pieces, and so is any line of any length.
+LineSource::Line LineSource::Read(size_t keep)
 {
-    line = line.substr(0, line.find(CtrlZ));
-    if (line.find('\r') != std::string_view::npos) {
-        // Dropping characters only moves the rest left, so it can be done in place.
-        char* const first = buffer_.data() + start;
-        char* out = first;
-        for (char c : line)
-            if (c != '\r') *out++ = c;
-        line = {first, static_cast<size_t>(out - first)};
+    if (lineNumber_++ == 0) SkipByteOrderMark();
+    kept_.clear();
+    bool cut = false, ended = false;  // ended: by a Ctrl-Z
+    for (;;) {
+        if (pos_ == buffer_.size() && !ReadMore()) break;  // the end of the file ends the line
+        const size_t lineFeed = buffer_.find('\n', pos_);
+        const size_t end = lineFeed == std::string::npos ? buffer_.size() : lineFeed;
+        if (!ended) ended = Take(std::string_view(buffer_).substr(pos_, end - pos_), keep, cut);
+        pos_ = lineFeed == std::string::npos ? end : lineFeed + 1;
+        if (lineFeed != std::string::npos) break;
     }
-    encoding_.Read(line);
-    return line;
+    encoding_.EndLine();
+    return {kept_, cut};
+}
+
+// Keeps the text of a piece of the line up to keep bytes in all, its
+// carriage returns dropped; its bytes tell the encoding. True when a Ctrl-Z
+// ends the line's text in this piece.
+bool LineSource::Take(std::string_view piece, size_t keep, bool& cut)
+{
+    const size_t ctrlZ = piece.find(CtrlZ);
+    for (std::string_view rest = piece.substr(0, ctrlZ); !rest.empty();) {
+        const size_t carriageReturn = std::min(rest.find('\r'), rest.size());
+        const std::string_view text = rest.substr(0, carriageReturn);
+        encoding_.ReadPart(text);
+        const size_t room = keep - kept_.size();
+        kept_.append(text.substr(0, room));
+        cut = cut || text.size() > room;
+        rest.remove_prefix(std::min(carriageReturn + 1, rest.size()));
+    }
+    return ctrlZ != std::string_view::npos;
 }
 
 // ---- Header ----
@@ -256,6 +334,7 @@ std::string_view LineSource::Clean(size_t start, std::string_view line)
 struct PlayerText {
     std::string_view name;
     std::string_view number;
+    size_t end;  // where the reading of the line ends: after the ")", or at its end
 };
 
 // The name runs from column 8 up to the first "(" from there; the number
@@ -264,17 +343,19 @@ struct PlayerText {
 PlayerText ParsePlayerLine(std::string_view line)
 {
     constexpr size_t NameStart = 7;  // column 8
-    std::string_view rest = line.substr(std::min(NameStart, line.size()));
+    const size_t start = std::min(NameStart, line.size());
+    const std::string_view rest = line.substr(start);
     const size_t open = rest.find('(');
-    if (open == std::string_view::npos) return {rest, {}};
+    if (open == std::string_view::npos) return {rest, {}, line.size()};
     const size_t close = rest.find(')', open + 1);
-    if (close == std::string_view::npos) return {rest.substr(0, open), {}};
-    return {rest.substr(0, open), rest.substr(open + 1, close - open - 1)};
+    if (close == std::string_view::npos) return {rest.substr(0, open), {}, line.size()};
+    return {rest.substr(0, open), rest.substr(open + 1, close - open - 1), start + close + 1};
 }
 
-void ReadSeat(std::string_view line, std::string& name, Integer& number)
+void ReadSeat(const LineSource& lines, const LineSource::Line& line, std::string& name, Integer& number)
 {
-    PlayerText text = ParsePlayerLine(line);
+    const PlayerText text = ParsePlayerLine(line.text);
+    lines.Part(line, text.end);
     name = UpperCase(Trim(text.name));
     number = StrToInt(text.number);
 }
@@ -290,16 +371,13 @@ std::string EventDateOf(std::string_view line)
 // The first test that holds decides; any other line is ignored.
 void ReadHeaderLine(LineSource& lines, SessionAttributes& header)
 {
-    const std::string_view line = lines.NextTested();
-    auto used = [&] {
-        lines.RefuseBinary(line);
-        return line;
-    };
-    if (line.starts_with("Generated")) header.EventDate = EventDateOf(used());
-    else if (line.starts_with("South")) ReadSeat(used(), header.SouthName, header.SouthNumber);
-    else if (line.starts_with("North")) ReadSeat(used(), header.NorthName, header.NorthNumber);
-    else if (line.starts_with("West")) ReadSeat(used(), header.WestName, header.WestNumber);
-    else if (line.starts_with("East")) ReadSeat(used(), header.EastName, header.EastNumber);
+    const LineSource::Line line = lines.Next();
+    const std::string_view text = line.text;
+    if (text.starts_with("Generated")) header.EventDate = EventDateOf(text);
+    else if (text.starts_with("South")) ReadSeat(lines, line, header.SouthName, header.SouthNumber);
+    else if (text.starts_with("North")) ReadSeat(lines, line, header.NorthName, header.NorthNumber);
+    else if (text.starts_with("West")) ReadSeat(lines, line, header.WestName, header.WestNumber);
+    else if (text.starts_with("East")) ReadSeat(lines, line, header.EastName, header.EastNumber);
 }
 
 // ---- Deal records ----
@@ -310,15 +388,22 @@ bool IsColumnHeader(std::string_view line)
     return std::find(ColumnHeaders.begin(), ColumnHeaders.end(), letters) != ColumnHeaders.end();
 }
 
+// Columns that hold a number, with the whole characters they cut, which a
+// failure then quotes.
+Integer ColumnsNumber(const LineSource& lines, std::string_view line, int first, int last)
+{
+    return StrToInt(WholeColumns(line, first, last, lines.Encoding()));
+}
+
 // Play cell c of a row, columns 5c-1 and 5c: two blanks are a pass (0),
 // anything else a card token.
-Byte PlayCell(std::string_view line, int cell, int lineNumber, int deal, bool& anyCard)
+Byte PlayCell(const LineSource& lines, std::string_view line, int cell, int deal, bool& anyCard)
 {
-    const std::string token = Columns(line, 5 * cell - 1, 5 * cell);
+    const std::string_view token = WholeColumns(line, 5 * cell - 1, 5 * cell, lines.Encoding());
     if (token == "  ") return 0;
-    if (token.size() == 2 && IsNoRankDigit(token[1]))
-        throw RztError(readerText::TokenNoRank(lineNumber, deal, token));
-    const Byte card = static_cast<Byte>(PlayedCardCode(token));
+    if (IsNoRankDigit(TokenRank(token, lines.Encoding())))
+        throw RztError(readerText::TokenNoRank(lines.LineNumber(), deal, token));
+    const Byte card = static_cast<Byte>(PlayedCardCode(token, lines.Encoding()));
     anyCard = true;
     return card;
 }
@@ -331,10 +416,9 @@ PlayTable ReadPlayRows(LineSource& lines, std::string_view line, int deal, bool&
     ended.fill(EndOfPlays);
     PlayTable plays;
     plays.fill(ended);
-    for (int row = 1; !line.empty(); ++row, line = lines.Next()) {
+    for (int row = 1; !line.empty(); ++row, line = lines.Next().text) {
         if (row > PlayRowCount) throw RztError(readerText::TooManyPlayRows(lines.LineNumber(), deal));
-        for (int cell = 1; cell <= SeatCount; ++cell)
-            plays[row][cell] = PlayCell(line, cell, lines.LineNumber(), deal, anyCard);
+        for (int cell = 1; cell <= SeatCount; ++cell) plays[row][cell] = PlayCell(lines, line, cell, deal, anyCard);
     }
     return plays;
 }
@@ -342,50 +426,60 @@ PlayTable ReadPlayRows(LineSource& lines, std::string_view line, int deal, bool&
 // Four integers, one per seat, from the left of the trimmed line, separated
 // by one or more blanks; whatever follows the fourth is not read. A missing
 // number is the empty text, which fails its conversion.
-OneBased<Integer, SeatCount> ParseScoreLine(std::string_view line)
+OneBased<Integer, SeatCount> ReadScoreLine(const LineSource& lines, const LineSource::Line& line)
 {
-    const std::string text = Trim(line);
+    std::string_view text = Trim(line.text);
+    if (line.cut) text = line.text.substr(static_cast<size_t>(text.data() - line.text.data()));  // the line goes on
+    std::array<std::string_view, SeatCount> numbers;
     std::string_view rest = text;
-    OneBased<Integer, SeatCount> numbers;
-    for (int k = 1; k <= SeatCount; ++k) {
-        const size_t end = std::min(rest.find(' '), rest.size());
-        numbers[k] = StrToInt(rest.substr(0, end));
-        rest.remove_prefix(end);
+    for (std::string_view& number : numbers) {
+        number = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(number.size());
         rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     }
-    return numbers;
+    const std::string_view fourth = numbers.back();
+    const size_t end = fourth.empty() ? line.text.size()
+                                      : static_cast<size_t>(fourth.data() - line.text.data()) + fourth.size();
+    lines.Part(line, end < line.text.size() ? end : std::string_view::npos);
+    OneBased<Integer, SeatCount> values;
+    for (int k = 1; k <= SeatCount; ++k) values[k] = StrToInt(numbers[static_cast<size_t>(k - 1)]);
+    return values;
 }
+
+// A line whose whole text, trimmed, is kept.
+std::string TextLine(LineSource& lines) { return std::string(Trim(lines.Whole(lines.Next()))); }
 
 // One deal record, lines 1 to 28 plus the column header and the play rows.
 // deal is the record's place in the file.
 void ReadDeal(LineSource& lines, int deal, OneDeal& record, bool& anyCard)
 {
-    record.DealNumber = static_cast<Byte>(StrToInt(Columns(lines.Next(), 6, 7)));
-    record.Dealer = Columns(lines.Next(), 8, 8);
+    record.DealNumber = static_cast<Byte>(ColumnsNumber(lines, lines.Next().text, 6, 7));
+    record.Dealer = Columns(lines.Next().text, 8, 8);
     for (int block = 1; block <= 3; ++block) {
         std::array<std::string, 4> texts;  // kept while the next lines are read
         BlockLines blockLines;
-        for (size_t i = 0; i < texts.size(); ++i) blockLines[i] = texts[i] = lines.Next();
-        ReadHands(block, blockLines, deal, record);
+        for (size_t i = 0; i < texts.size(); ++i) blockLines[i] = texts[i] = lines.Next().text;
+        ReadHands(block, blockLines, deal, record, lines.Encoding());
     }
     lines.Skip(1);
-    record.SelectedGame = Trim(lines.Next());
-    for (int player = 1; player <= PlayerCount; ++player) record.Bidding[player] = Trim(lines.Next());
+    record.SelectedGame = TextLine(lines);
+    for (int player = 1; player <= PlayerCount; ++player) record.Bidding[player] = TextLine(lines);
     lines.Skip(1);
-    std::string_view firstRow = lines.Next();
-    if (IsColumnHeader(firstRow)) firstRow = lines.Next();
+    std::string_view firstRow = lines.Next().text;
+    if (IsColumnHeader(firstRow)) firstRow = lines.Next().text;
     record.Plays = ReadPlayRows(lines, firstRow, deal, anyCard);
-    record.DealScore = ParseScoreLine(lines.Next());
+    record.DealScore = ReadScoreLine(lines, lines.Next());
     lines.Skip(1);
-    record.RunningScore = ParseScoreLine(lines.Next());
+    record.RunningScore = ReadScoreLine(lines, lines.Next());
     // Nothing after the last deal's running score line is read.
     if (deal < DealCount) lines.Skip(3);
 }
 
-void ReadAndShow(Viewer& v, LineSource& lines)
+// The session in the file, not yet on view. Header fields whose lines are
+// missing keep the values of header.
+LoadedSession ReadSession(const SessionAttributes& header, LineSource& lines)
 {
-    // Header fields whose lines are missing keep the values they had.
-    LoadedSession loaded{v.Session, {}, false};
+    LoadedSession loaded{header, {}, false};
     try {
         for (int i = 0; i < HeaderLineCount; ++i) ReadHeaderLine(lines, loaded.header);
         for (int d = 1; d <= DealCount; ++d) ReadDeal(lines, d, loaded.deals[d], loaded.anyCard);
@@ -394,20 +488,28 @@ void ReadAndShow(Viewer& v, LineSource& lines)
         throw RztError(DisplayText(e.what(), lines.Encoding()));
     }
     loaded.encoding = lines.Encoding();
-    PutOnView(v, std::move(loaded));
+    return loaded;
 }
 
 }  // namespace
 
-void LoadSession(Viewer& v, const std::string& path)
+void LoadSession(Viewer& v, const std::string& path, const std::function<void()>& afterEachRead)
 {
-    SessionFile file(path);
+    SessionFile file(path, afterEachRead);
     LineSource lines(file);
-    ReadAndShow(v, lines);
+    LoadedSession loaded;
+    try {
+        loaded = ReadSession(v.Session, lines);
+    } catch (const RztError&) {
+        file.RefuseIfChanged();  // the true cause of whatever failed
+        throw;
+    }
+    file.RefuseIfChanged();
+    PutOnView(v, std::move(loaded));
 }
 
 void LoadSessionText(Viewer& v, std::string text)
 {
     LineSource lines(std::move(text));
-    ReadAndShow(v, lines);
+    PutOnView(v, ReadSession(v.Session, lines));
 }

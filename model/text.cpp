@@ -1,16 +1,17 @@
 #include "model/text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/errors.h"
 
-std::string Trim(std::string_view text)
+std::string_view Trim(std::string_view text)
 {
     auto isSpace = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     size_t first = 0, last = text.size();
     while (first < last && isSpace(text[first])) ++first;
     while (last > first && isSpace(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
 }
 
 std::string UpperCase(std::string_view text)
@@ -115,37 +116,81 @@ constexpr Utf8Lead Utf8Leads[] = {
     {0xF4, 0xF4, 4, 0x80, 0x8F},  // nothing above U+10FFFF
 };
 
+const Utf8Lead* LeadOf(unsigned byte)
+{
+    for (const Utf8Lead& lead : Utf8Leads)
+        if (byte >= lead.first && byte <= lead.last) return &lead;
+    return nullptr;
+}
+
+constexpr unsigned ContinuationLow = 0x80, ContinuationHigh = 0xBF;
+
 // The length of the well-formed UTF-8 sequence at text[at], 0 when there is none.
 size_t Utf8Length(std::string_view text, size_t at)
 {
     auto byte = [&](size_t i) -> unsigned { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
     const unsigned first = byte(0);
     if (first < 0x80) return 1;
-    for (const Utf8Lead& lead : Utf8Leads) {
-        if (first < lead.first || first > lead.last) continue;
-        if (byte(1) < lead.secondLow || byte(1) > lead.secondHigh) return 0;
-        for (size_t i = 2; i < lead.length; ++i)
-            if ((byte(i) & 0xC0) != 0x80) return 0;
-        return lead.length;
-    }
-    return 0;
+    const Utf8Lead* lead = LeadOf(first);
+    if (!lead || byte(1) < lead->secondLow || byte(1) > lead->secondHigh) return 0;
+    for (size_t i = 2; i < lead->length; ++i)
+        if (byte(i) < ContinuationLow || byte(i) > ContinuationHigh) return 0;
+    return lead->length;
 }
 
 }  // namespace
 
-void EncodingGuess::Read(std::string_view line)
+void EncodingGuess::ReadPart(std::string_view piece)
 {
-    for (size_t at = 0; validUtf8_ && at < line.size();) {
-        const size_t length = Utf8Length(line, at);
-        validUtf8_ = length > 0;
-        multiByte_ = multiByte_ || length > 1;
-        at += length;
+    for (size_t at = 0; validUtf8_ && at < piece.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(piece[at]);
+        if (pending_ > 0) {
+            validUtf8_ = byte >= nextLow_ && byte <= nextHigh_;
+            --pending_;
+            nextLow_ = ContinuationLow, nextHigh_ = ContinuationHigh;
+        } else if (byte >= 0x80) {
+            const Utf8Lead* lead = LeadOf(byte);
+            validUtf8_ = lead != nullptr;
+            if (!lead) break;
+            multiByte_ = true;
+            pending_ = lead->length - 1;
+            nextLow_ = lead->secondLow, nextHigh_ = lead->secondHigh;
+        }
     }
+}
+
+// A character cut short by its line's end is no UTF-8.
+void EncodingGuess::EndLine()
+{
+    validUtf8_ = validUtf8_ && pending_ == 0;
+    pending_ = 0;
 }
 
 TextEncoding EncodingGuess::Encoding() const
 {
     return validUtf8_ && multiByte_ ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+size_t CharacterLength(std::string_view text, size_t at, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? std::max<size_t>(Utf8Length(text, at), 1) : 1;
+}
+
+size_t CharacterCount(std::string_view text, TextEncoding encoding)
+{
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); at += CharacterLength(text, at, encoding)) ++count;
+    return count;
+}
+
+std::string_view WholeColumns(std::string_view line, int first, int last, TextEncoding encoding)
+{
+    if (first < 1 || last < first || static_cast<size_t>(first) > line.size()) return {};
+    const size_t from = static_cast<size_t>(first - 1), to = std::min(static_cast<size_t>(last), line.size());
+    size_t begin = 0, at = 0;
+    for (; at < to; at += CharacterLength(line, at, encoding))
+        if (at <= from) begin = at;
+    return line.substr(begin, at - begin);
 }
 
 std::string DisplayText(std::string_view bytes, TextEncoding encoding)
@@ -174,12 +219,15 @@ std::string DisplayText(std::string_view bytes, TextEncoding encoding)
 std::string QuotedText(std::string_view text)
 {
     constexpr size_t Readable = 60;
-    if (text.size() <= Readable) return std::string(text);
+    std::string quote(text.substr(0, Readable));
+    // A NUL would end the message: it shows as a blank, as in captions.
+    std::replace(quote.begin(), quote.end(), '\0', ' ');
+    if (text.size() <= Readable) return quote;
     // Not through a UTF-8 character: back up to the start of the one cut
     // (in Windows-1252 text this may only make the quote a little shorter).
     constexpr size_t LongestContinuation = 3;
     size_t cut = Readable;
     auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
     while (Readable - cut < LongestContinuation && continues(cut)) --cut;
-    return std::string(text.substr(0, cut)) + "...";
+    return quote.substr(0, cut) + "...";
 }

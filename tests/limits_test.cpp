@@ -30,6 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Repeated(const std::string& text, size_t count)
+{
+    std::string all;
+    for (size_t i = 0; i < count; ++i) all += text;
+    return all;
+}
+
 // Every picture on the table shows a card, the back or nothing, and each
 // hand on view is packed.
 void ExpectSanePicture(Viewer& v)
@@ -81,19 +88,27 @@ TEST_F(Limits, FilesThatAreNoSessionsGiveOneMessageAndKeepTheSessionOnView)
     };
     const auto lineNumber = [&](int d, int n) { return std::to_string(example.FileLine(d, n)); };
 
+    const std::string tooLong = " is longer than 65536 characters";
     struct Case { std::string what; std::function<std::string()> path; std::string message; };
     const std::vector<Case> cases = {
-        {"a NUL in a seat line", [&] { return altered([](SessionLines& s) { s.Header(4) += '\0'; }); },
-         "Not a session file: line 4 holds binary data"},
-        {"a NUL in a contract", [&] { return altered([](SessionLines& s) { s.At(3, 16).insert(2, 1, '\0'); }); },
-         "Not a session file: line " + lineNumber(3, 16) + " holds binary data"},
         {"a workbook", [] { return std::string(RZT_TEST_DATA_DIR) + "/aliases/aliases.xls"; },
-         "Not a session file: line 2 is longer than 256 characters"},
-        {"a bidding line of 257 characters",
-         [&] { return altered([](SessionLines& s) { s.At(2, 17) = std::string(257, 'P'); }); },
-         "Not a session file: line " + lineNumber(2, 17) + " is longer than 256 characters"},
+         "'\x0f ' is not a valid integer value"},  // its first line's columns 6-7
+        {"a bidding line of 65537 characters",
+         [&] { return altered([](SessionLines& s) { s.At(2, 17) = std::string(65537, 'P'); }); },
+         "Not a session file: line " + lineNumber(2, 17) + tooLong},
+        {"a contract of 65537 UTF-8 characters, 131074 bytes",
+         [&] { return altered([](SessionLines& s) { s.At(2, 16) = Repeated("\xc3\xa9", 65537); }); },
+         "Not a session file: line " + lineNumber(2, 16) + tooLong},
+        {"a 16 MB seat name", [&] { return altered([](SessionLines& s) { s.Header(4) = "West   " + std::string(16 << 20, 'W') + " (1)"; }); },
+         "Not a session file: line 4" + tooLong},
+        {"a seat number beyond the bound",
+         [&] { return altered([](SessionLines& s) { s.Header(4) = "West   Bo (" + std::string(65536, '0') + "1)"; }); },
+         "Not a session file: line 4" + tooLong},
+        {"a score beyond the bound",
+         [&] { return altered([](SessionLines& s) { s.DealScoreLine(3) = "1 2 3 " + std::string(65536, '0') + "4 5"; }); },
+         "Not a session file: line " + std::to_string(example.ScoreIndex(3) + 1) + tooLong},
         {"16 MB without a line feed", [&] { return Write(std::string(16 << 20, '7')); },
-         "Not a session file: line 1 is longer than 256 characters"},
+         "'' is not a valid integer value"},
         {"a directory", [&] { return dir.string(); }, "File access denied"},
         {"a file gone before the read", [&] {
              const std::string path = Write(example.Text());
@@ -129,14 +144,15 @@ TEST_F(Limits, PipesAndDevicesAreRefusedWithoutWaiting)
 }
 
 // Only what the reader takes text from has to be text: what follows the
-// 28th deal, ignored header lines and the lines a deal record skips may
-// hold anything, of any length.
+// 28th deal, ignored header lines, the lines a deal record skips and the
+// columns after the last it reads may hold anything, of any length.
 TEST_F(Limits, WhatTheReaderDoesNotReadMayHoldAnything)
 {
     const SessionLines example = SessionLines::Example();
     Viewer expected;
     LoadSession(expected, ExampleFile);
 
+    const std::string megabyte(1 << 20, 'x');
     struct Case { std::string what; std::function<void(SessionLines&)> alter; };
     const std::vector<Case> cases = {
         {"a NUL after the 28th deal", [](SessionLines& s) { s.lines.push_back(std::string(1, '\0')); }},
@@ -145,6 +161,27 @@ TEST_F(Limits, WhatTheReaderDoesNotReadMayHoldAnything)
                                               std::string(1100 << 10, '\0')); }},
         {"a NUL in an ignored header line", [](SessionLines& s) { s.Header(7) += '\0'; }},
         {"a NUL in the line before a contract", [](SessionLines& s) { s.At(2, 15) += '\0'; }},
+        {"a 358-character notes line in the header", [](SessionLines& s) { s.Header(7) = "Notes: " + std::string(351, 'n'); }},
+        {"a 1 MB header line", [&](SessionLines& s) { s.Header(8) = megabyte; }},
+        {"1 MB after a play row's last cell", [&](SessionLines& s) { s.At(12, 23) += megabyte; }},
+        {"1 MB after the column header", [&](SessionLines& s) { s.At(12, 22) += megabyte; }},
+        {"1 MB in a hand diagram line after its last field",
+         [&](SessionLines& s) { s.At(12, 7) += std::string(29 - s.At(12, 7).size(), ' ') + megabyte; }},
+        {"1 MB after a deal number and a dealer", [&](SessionLines& s) {
+             s.At(12, 2) += megabyte;
+             s.At(12, 1) += megabyte;
+         }},
+        {"1 MB in each line a deal record skips", [&](SessionLines& s) {
+             s.At(12, 15) = s.At(12, 21) = megabyte;
+             s.lines.at(s.ScoreIndex(12) + 1) = megabyte;
+             s.lines.at(s.ScoreIndex(12) + 3) = megabyte;
+         }},
+        {"1 MB after a seat line's number", [&](SessionLines& s) { s.Header(4) += megabyte; }},
+        {"1 MB after a score line's fourth number", [&](SessionLines& s) {
+             s.DealScoreLine(12) += " " + megabyte;
+             s.RunningScoreLine(12) += " " + megabyte;
+         }},
+        {"a 256-character line ending CR CR LF", [](SessionLines& s) { s.Header(9) = std::string(256, 'n') + "\r\r"; }},
     };
     for (const Case& k : cases) {
         SessionLines s = example;
@@ -154,12 +191,63 @@ TEST_F(Limits, WhatTheReaderDoesNotReadMayHoldAnything)
         EXPECT_TRUE(loaded.Session == expected.Session) << k.what;
         for (int d = 1; d <= DealCount; ++d) EXPECT_TRUE(loaded.Deals[d] == expected.Deals[d]) << k.what << ", deal " << d;
     }
+}
 
-    // The longest line allowed, with a CRLF end, is read whole.
-    SessionLines longest = example;
-    longest.At(1, 16) = std::string(256, 'W');
-    LoadSession(v, Write(longest.Text("\r\n")));
-    EXPECT_EQ(v.Form1.Label12.caption, std::string(256, 'W'));
+// The texts RZT shows load at any length a real file could have, up to a
+// bound far beyond: 65536 characters, of one byte or of several in UTF-8.
+TEST_F(Limits, ShownTextsUpToTheBound)
+{
+    SessionLines s = SessionLines::Example();
+    const std::string euros = Repeated("\xe2\x82\xac", 114);
+    const std::string longest(65536, 'W');
+    s.At(1, 16) = euros;
+    s.At(1, 17) = Repeated("\xe2\x82\xac", 65536);
+    s.At(1, 18) = longest;
+    s.Header(3) = "South  " + std::string(65536 - 11, 'a') + " (5)";
+    Load(s);
+    EXPECT_EQ(v.Deals[1].SelectedGame, euros);
+    EXPECT_EQ(v.Form1.Label12.caption, euros);
+    EXPECT_EQ(v.Deals[1].Bidding[1], Repeated("\xe2\x82\xac", 65536));
+    EXPECT_EQ(v.Deals[1].Bidding[2], longest);
+    EXPECT_EQ(v.Session.SouthName, std::string(65536 - 11, 'A'));
+}
+
+// A NUL is one more character of a text: kept as the file has it, shown,
+// and replayed without harm.
+TEST_F(Limits, ANulInsideATextIsKept)
+{
+    SessionLines s = SessionLines::Example();
+    s.Header(3) = std::string("South  An\0na (5)", 17);
+    s.At(1, 16) = std::string("Tru\0mps H", 9);
+    s.At(1, 17) = std::string("Pa\0ss", 6);
+    Load(s);
+    EXPECT_EQ(v.Session.SouthName, std::string("AN\0NA", 5));
+    EXPECT_EQ(v.Form1.LSouth.caption, std::string("AN\0NA", 5));
+    EXPECT_EQ(v.Form1.Label12.caption, std::string("Tru\0mps H", 9));
+    ReplayWholeSession(v);
+    ExpectSanePicture(v);
+}
+
+// The carriage return of a CRLF end is no part of its line, also where a
+// long line ends across two pieces of the file as the reader reads it: a
+// contract at the bound still loads. The pieces are 64 KiB; the contract's
+// line end is moved across the second boundary byte by byte.
+TEST_F(Limits, CarriageReturnAtTheEndOfALongLineAcrossPieces)
+{
+    constexpr size_t Piece = 1 << 16;
+    const std::string longest(65536, 'W');
+    for (int shift = -2; shift <= 2; ++shift) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        SessionLines s = SessionLines::Example();
+        s.At(1, 16) = longest;
+        s.Header(8) = "";
+        // Its CR lands on the last byte of the first 128 KiB at shift 0.
+        size_t before = 0;
+        for (size_t i = 0; i < s.Index(1, 16); ++i) before += s.lines[i].size() + 2;
+        s.Header(8) = std::string(static_cast<size_t>(static_cast<long>(2 * Piece - 1 - longest.size() - before) + shift), 'x');
+        ASSERT_EQ(FailureOf(Write(s.Text("\r\n"))), "loaded");
+        EXPECT_EQ(v.Deals[1].SelectedGame, longest);
+    }
 }
 
 TEST_F(Limits, EveryStepDoesNothingAfterAFailedFirstLoad)

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -361,6 +363,21 @@ TEST_F(LoadSessionTest, LineEndsCarriageReturnsAndCtrlZ)
     EXPECT_EQ(other.Session.SouthName, "ANN");
 }
 
+TEST_F(LoadSessionTest, AByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    SessionLines southFirst = SessionLines::Example();
+    std::swap(southFirst.Header(1), southFirst.Header(3));
+    SessionLines utf8 = SessionLines::Example();
+    utf8.Header(1) = "South: J\xc3\xb6rg (5)";
+    for (const SessionLines& s : {SessionLines::Example(), southFirst, utf8}) {
+        SCOPED_TRACE(s.lines[0]);
+        Viewer plain, marked;
+        LoadSession(plain, Write(s.Text()));
+        LoadSession(marked, Write("\xef\xbb\xbf" + s.Text()));
+        EXPECT_EQ(Difference(Snapshot(plain), Snapshot(marked)), "");
+    }
+}
+
 TEST_F(LoadSessionTest, WhereTheFileEnds)
 {
     LoadSession(v, ExampleFile);
@@ -428,6 +445,46 @@ TEST_F(LoadSessionTest, TooManyOpenFiles)
     EXPECT_EQ(message, "Too many open files");
 }
 
+// Another program writes the file while RZT reads it: what was read may mix
+// two sessions, so nothing of it is taken.
+TEST_F(LoadSessionTest, AFileChangedWhileItIsReadIsRefused)
+{
+    LoadSession(v, ExampleFile);
+    const Snapshot before(v);
+    const std::string example = SessionLines::Example().Text();
+    SessionLines other = SessionLines::Example();
+    other.Header(3) = "South: Zoe (2)";
+    std::string sameSize = example;
+    sameSize.replace(sameSize.find("anna"), 4, "anne");
+
+    struct Case { std::string what; std::function<void(const std::string&)> change; };
+    const std::vector<Case> cases = {
+        {"rewritten in place", [&](const std::string& path) { std::ofstream(path, std::ios::binary) << other.Text(); }},
+        {"appended to", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more\n"; }},
+        {"touched", [](const std::string& path) {
+             fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+         }},
+        {"replaced by another file of its size", [&](const std::string& path) {
+             fs::rename(Write(sameSize, "new.txt"), path);
+         }},
+    };
+    for (const Case& k : cases) {
+        const std::string path = Write(example);
+        bool changed = false;
+        std::string message = "loaded";
+        try {
+            LoadSession(v, path, [&] {
+                if (!std::exchange(changed, true)) k.change(path);
+            });
+        } catch (const RztError& e) {
+            message = e.what();
+        }
+        EXPECT_TRUE(changed) << k.what;
+        EXPECT_EQ(message, "The session was not loaded: the file changed while it was read") << k.what;
+        EXPECT_EQ(Difference(before, Snapshot(v)), "") << k.what;
+    }
+}
+
 TEST_F(LoadSessionTest, FailedFirstLoadLeavesTheViewerAsStarted)
 {
     const Snapshot before(v);
@@ -467,6 +524,15 @@ TEST_F(LoadSessionTest, EveryFailureNamesItsCauseAndChangesNothing)
          line(12, 35) + ": the card 's0' of deal 12 has no rank"},
         {[](SessionLines& s) { s.At(12, 23) = "   sQ   sa   sj   st"; }, "'Q' is not a valid integer value"},
         {[](SessionLines& s) { s.At(12, 23) = "   sq   sa   sj   s"; }, "'' is not a valid integer value"},
+        // A row ending in a pass whose blanks an editor stripped: no pass.
+        {[](SessionLines& s) { s.At(12, 23) = "   sq   sa   sj"; }, "'' is not a valid integer value"},
+        // A UTF-8 character that a column cuts is quoted whole.
+        {[](SessionLines& s) { s.At(12, 23) = "   sq   sa   sj   s\xe2\x99\xa0"; }, "'\xe2\x99\xa0' is not a valid integer value"},
+        {[](SessionLines& s) { s.At(12, 23) = "   sq   sa   sj \xe2\x99\xa0" "1"; },
+         line(12, 23) + ": the card '\xe2\x99\xa0" "1' of deal 12 has no rank"},
+        {[](SessionLines& s) { s.At(3, 3) = "        AK\xe2\x99\xa0"; }, "'\xe2\x99\xa0' is not a valid integer value"},
+        {[](SessionLines& s) { s.At(3, 9) = "J73" + std::string(25, ' ') + "\xc3\xa9"; }, "'\xc3\xa9' is not a valid integer value"},
+        {[](SessionLines& s) { s.At(28, 1) = "Deal \xe2\x99\xa0"; }, "'\xe2\x99\xa0' is not a valid integer value"},
         {[](SessionLines& s) { s.At(12, 22) = "   W   N    E    S"; }, "' ' is not a valid integer value"},
         {[](SessionLines& s) { s.SetPlayRows(28, std::vector<std::string>(51, "   sa   sk   sq   sj")); },
          "Line " + std::to_string(other.FileLine(28, 23) + 50) + ": more than 50 play rows in deal 28"},
