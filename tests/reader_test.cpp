@@ -467,9 +467,16 @@ TEST_F(LoadSessionTest, AFileChangedWhileItIsReadIsRefused)
         {"replaced by another file of its size", [&](const std::string& path) {
              fs::rename(Write(sameSize, "new.txt"), path);
          }},
+        {"its link made to name another file", [&](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink(Write(example, "copy.txt"), path);
+         }},
     };
     for (const Case& k : cases) {
-        const std::string path = Write(example);
+        // Through a link, as the user's path may be.
+        const std::string path = (dir / "link.txt").string();
+        fs::remove(path);
+        fs::create_symlink(Write(example), path);
         bool changed = false;
         std::string message = "loaded";
         try {
