@@ -10,8 +10,8 @@
 // workbook library gives no value for them.
 struct AliasCell {
     enum Kind { Empty, Text, Number, Error } kind = Empty;
-    std::string text;   // Text (UTF-8), and an Error's own text such as "#N/A"
-    double number = 0;  // Number
+    std::uint32_t text = 0;  // Text (UTF-8) and an Error's own text such as "#N/A": its index in the table's texts
+    double number = 0;       // Number
 
     bool operator==(const AliasCell&) const = default;
 };
@@ -27,16 +27,24 @@ struct AliasRow {
 };
 
 // The used range, A1 to the last used cell, by its size and its rows that
-// hold a name or a nickname, in sheet order; every other row of the range is
-// empty. Kept sparse so that one stray cell far down or to the right costs
-// nothing.
+// hold a name or a nickname, in sheet order; every other row read is empty.
+// Kept sparse so that one stray cell far down or to the right costs nothing,
+// and each text once however many cells hold it.
 struct AliasTable {
     std::uint32_t rowCount = 0;
     std::uint32_t columnCount = 0;
+    // Rows 1 to rowsRead were read; the rest were left out, as their texts
+    // would take more memory than any alias list needs.
+    std::uint32_t rowsRead = 0;
+    std::vector<std::string> texts;  // each text once
     std::vector<AliasRow> rows;
 
     bool operator==(const AliasTable&) const = default;
 };
+
+// The most text, in bytes, that a table holds; rows past it are left out.
+// A list of thousands of players takes well under a hundredth of it.
+constexpr std::size_t MostAliasTextBytes = 8 << 20;
 
 // Numbers show as a person reads them: "42", "3.5", "0.3".
 inline std::string NumberText(double number)
@@ -47,12 +55,13 @@ inline std::string NumberText(double number)
     return std::string(buffer, end);
 }
 
-// A cell as text: a number as a person reads it, an empty cell empty.
-inline std::string CellText(const AliasCell& cell)
+// A cell of the table as text: a number as a person reads it, an empty cell
+// empty.
+inline std::string CellText(const AliasTable& table, const AliasCell& cell)
 {
     switch (cell.kind) {
     case AliasCell::Text:
-    case AliasCell::Error: return cell.text;
+    case AliasCell::Error: return cell.text < table.texts.size() ? table.texts[cell.text] : std::string();
     case AliasCell::Number: return NumberText(cell.number);
     case AliasCell::Empty: break;
     }

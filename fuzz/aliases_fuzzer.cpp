@@ -15,6 +15,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "model/aliases.h"
@@ -24,6 +25,8 @@
 namespace {
 
 const std::string Path = "Aliases.xls";
+// A bound on the texts that small inputs reach, so that tables are cut short.
+constexpr size_t MostTextBytes = 256;
 
 [[noreturn]] void Finding(const std::string& what)
 {
@@ -37,21 +40,33 @@ void CheckFailure(const RztError& error)
         Finding(std::string("failure text: ") + error.what());
 }
 
-// Looks up every name the table lists, and one it does not.
+// The lookup as a walk through every row, in order: what the index must give.
+std::string WalkEveryRow(const AliasTable& table, const std::string& name)
+{
+    std::string result = name;
+    auto held = table.rows.begin();
+    for (std::uint32_t number = 1; number <= table.rowsRead; ++number) {
+        AliasRow row{number, {}, {}};
+        if (held != table.rows.end() && held->number == number) row = *held++;
+        if (UpperCase(CellText(table, row.name)) == result) result = CellText(table, row.nickname) + " (" + result + ")";
+    }
+    return result;
+}
+
+// Looks up every name the table lists, and one it does not, and compares
+// each caption with the walk's.
 void LookUpEveryName(const AliasTable& table)
 {
     Aliases aliases;
     LoadAliases(aliases, table);
-    if (aliases.AliasRowCount != static_cast<Integer>(table.rowCount)) Finding("AliasRowCount is not the row count");
-    AliasOf(aliases, "NOBODY");
-    AliasOf(aliases, "");
-    for (const AliasRow& row : table.rows) AliasOf(aliases, UpperCase(CellText(row.name)));
-    // Row 1 is compared first, so its name always gets its nickname.
-    if (!table.rows.empty() && table.rows.front().number == 1) {
-        const AliasRow& first = table.rows.front();
-        const std::string name = UpperCase(CellText(first.name));
-        if (AliasOf(aliases, name) != CellText(first.nickname) + " (" + name + ")") Finding("row 1 is not captioned");
+    if (aliases.AliasRowCount != static_cast<Integer>(table.rowsRead)) Finding("AliasRowCount is not the rows read");
+    std::vector<std::string> names = {"NOBODY", ""};
+    for (const AliasRow& row : table.rows) {
+        names.push_back(UpperCase(CellText(table, row.name)));
+        names.push_back(CellText(table, row.nickname) + " (" + names.back() + ")");  // a chained one
     }
+    for (const std::string& name : names)
+        if (AliasCaptionOf(aliases, name).plain != WalkEveryRow(table, name)) Finding("a caption the walk does not give");
 }
 
 void DecodeAnyAnswer(std::string_view bytes)
@@ -72,9 +87,12 @@ void CheckBuiltTable(const AliasTable& table, unsigned rows, unsigned short colu
 {
     const bool empty = rows == 0 || columns == 0;
     if (table.rowCount != (empty ? 1 : rows) || table.columnCount != (empty ? 1 : columns)) Finding("wrong size");
+    size_t textBytes = 0;
+    for (const std::string& text : table.texts) textBytes += text.size();
+    if (textBytes > MostTextBytes) Finding("more text than the bound");
     std::uint32_t previous = 0;
     for (const AliasRow& row : table.rows) {
-        if (row.number <= previous || row.number > table.rowCount) Finding("rows out of order or beyond the range");
+        if (row.number <= previous || row.number > table.rowsRead) Finding("rows out of order or beyond those read");
         if (row.name == AliasCell() && row.nickname == AliasCell()) Finding("an empty row is held");
         previous = row.number;
     }
@@ -108,12 +126,14 @@ void BuildFromSheet(const std::uint8_t* data, std::size_t size)
                                                          FREEXL_CELL_DATETIME, FREEXL_CELL_TIME, 0, 255});
         if (value.type == FREEXL_CELL_INT) value.value.int_value = in.ConsumeIntegral<int>();
         else if (value.type == FREEXL_CELL_DOUBLE) value.value.double_value = in.ConsumeFloatingPoint<double>();
+        else if (value.type == FREEXL_CELL_SST_TEXT && !texts.empty() && in.ConsumeBool())
+            value.value.text_value = texts[in.ConsumeIntegralInRange<size_t>(0, texts.size() - 1)].c_str();  // shared
         else value.value.text_value = in.ConsumeBool() ? nullptr : texts.emplace_back(in.ConsumeRandomLengthString(64)).c_str();
         return code;
     };
     AliasTable table;
     try {
-        table = BuildAliasTable(rows, columns, readCell);
+        table = BuildAliasTable(rows, columns, readCell, MostTextBytes);
     } catch (const RztError& error) {
         const std::string_view cause = error.what();
         if (cause != WorkbookDamaged && cause != WorkbookOutOfMemory) Finding("cause: " + std::string(cause));

@@ -1,44 +1,81 @@
 #include "model/aliases.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "model/text.h"
 
 namespace {
 
-// Compares one sheet row with the result so far, which it changes on a match.
-void CompareRow(const AliasRow& row, std::string& result)
+// A row that lists result's text matched: the caption becomes the nickname
+// followed by the caption so far in parentheses.
+void Compose(AliasCaption& caption, const std::string& nickname)
 {
-    if (UpperCase(CellText(row.name)) == result) result = CellText(row.nickname) + " (" + result + ")";
+    caption.plain = nickname + " (" + caption.plain + ")";
+    caption.shown = caption.plain;
+}
+
+// The first row after row `after`, up to row `last`, whose upper-cased name
+// equals result: the one the row-by-row walk matches next. A row the table
+// leaves out is empty and matches only "", which only a name can be (every
+// composed caption holds " ("), so only before the first match.
+std::optional<AliasRow> NextMatch(const Aliases& aliases, const std::string& result, std::uint32_t after,
+                                  std::uint32_t last)
+{
+    const std::vector<AliasRow>& rows = aliases.Sheet.rows;
+    std::optional<AliasRow> next;
+    if (const auto listed = aliases.RowsByName.find(result); listed != aliases.RowsByName.end()) {
+        const std::vector<std::uint32_t>& places = listed->second;
+        const auto place = std::upper_bound(places.begin(), places.end(), after,
+                                            [&](std::uint32_t row, std::uint32_t at) { return row < rows[at].number; });
+        if (place != places.end()) next = rows[*place];
+    }
+    const std::uint32_t empty = aliases.FirstEmptyRow;
+    if (result.empty() && empty > after && (!next || empty < next->number)) next = AliasRow{empty, {}, {}};
+    if (next && next->number > last) next.reset();
+    return next;
 }
 
 }  // namespace
 
 void LoadAliases(Aliases& aliases, AliasTable table)
 {
-    aliases.AliasRowCount = static_cast<Integer>(table.rowCount);
-    aliases.AliasTable = std::move(table);
+    aliases.Sheet = std::move(table);
+    const AliasTable& sheet = aliases.Sheet;
+    aliases.AliasRowCount = static_cast<Integer>(sheet.rowsRead);
+    aliases.RowsByName.clear();
+    aliases.FirstEmptyRow = 0;
+    // Every cell that holds the same text shares one upper-casing of it.
+    std::vector<std::vector<std::uint32_t>*> rowsOfText(sheet.texts.size(), nullptr);
+    std::uint32_t expected = 1;  // the row number that follows the rows seen
+    for (std::uint32_t at = 0; at < sheet.rows.size(); ++at) {
+        const AliasRow& row = sheet.rows[at];
+        if (row.number > expected && aliases.FirstEmptyRow == 0) aliases.FirstEmptyRow = expected;
+        expected = row.number + 1;
+        const bool text = (row.name.kind == AliasCell::Text || row.name.kind == AliasCell::Error) &&
+                          row.name.text < rowsOfText.size();
+        std::vector<std::uint32_t>* places = text ? rowsOfText[row.name.text] : nullptr;
+        if (!places) places = &aliases.RowsByName[UpperCase(CellText(sheet, row.name))];
+        if (text) rowsOfText[row.name.text] = places;
+        places->push_back(at);
+    }
+    if (aliases.FirstEmptyRow == 0 && expected <= sheet.rowsRead) aliases.FirstEmptyRow = expected;
 }
 
-// Every row from 1 to AliasRowCount is compared, in order and always to the
-// end: later rows see the changed result, which they no longer equal, so the
-// first row listing a name wins. The rows the table leaves out are empty and
-// match only the result "": the first of a run changes it to " ()", which no
-// later empty row equals, so one comparison stands for each run.
+// Compares the rows from 1 to AliasRowCount in order, as a walk through each
+// would, but reaches each match through the index.
+AliasCaption AliasCaptionOf(const Aliases& aliases, const std::string& name)
+{
+    const std::uint32_t searched =
+        std::min(static_cast<std::uint32_t>(std::max<Integer>(aliases.AliasRowCount, 0)), aliases.Sheet.rowsRead);
+    AliasCaption caption{name, name};
+    for (auto row = NextMatch(aliases, name, 0, searched); row; row = NextMatch(aliases, caption.plain, row->number, searched))
+        Compose(caption, CellText(aliases.Sheet, row->nickname));
+    return caption;
+}
+
 std::string AliasOf(const Aliases& aliases, const std::string& name)
 {
-    const AliasTable& table = aliases.AliasTable;
-    const std::uint32_t searched = std::min(static_cast<std::uint32_t>(std::max<Integer>(aliases.AliasRowCount, 0)),
-                                            table.rowCount);
-    const AliasRow emptyRow;
-    std::string result = name;
-    std::uint32_t next = 1;  // the first row not yet compared
-    for (const AliasRow& row : table.rows) {
-        if (row.number > searched) break;
-        if (row.number > next) CompareRow(emptyRow, result);
-        CompareRow(row, result);
-        next = row.number + 1;
-    }
-    if (next <= searched) CompareRow(emptyRow, result);
-    return result;
+    return AliasCaptionOf(aliases, name).shown;
 }

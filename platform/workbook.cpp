@@ -65,3 +65,12 @@ AliasTable ReadAliasWorkbook(const std::string& path, const std::string& readerP
         throw WorkbookFailure(path, WorkbookOutOfMemory);
     }
 }
+
+std::string RowsLeftOutNotice(const std::string& path, const AliasTable& table)
+{
+    if (table.rowsRead >= table.rowCount) return "";
+    constexpr size_t Megabyte = 1 << 20;
+    return "The alias workbook \"" + path + "\" holds more text than RZT keeps (" +
+           std::to_string(MostAliasTextBytes / Megabyte) + " MB): its rows " + std::to_string(table.rowsRead + 1) +
+           " to " + std::to_string(table.rowCount) + " are left out";
+}

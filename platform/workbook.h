@@ -21,3 +21,7 @@ std::string WorkbookReaderBesideThisProgram();
 // damaged, without a worksheet, too slow to read, or out of memory.
 AliasTable ReadAliasWorkbook(const std::string& path, const std::string& readerProgram = WorkbookReaderBesideThisProgram(),
                              std::chrono::milliseconds deadline = WorkbookDeadline);
+
+// The message for a table that leaves rows out, as their texts would take
+// more memory than RZT gives the aliases; "" for a whole table.
+std::string RowsLeftOutNotice(const std::string& path, const AliasTable& table);

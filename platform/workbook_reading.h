@@ -36,7 +36,9 @@ AliasTable DecodeAnswer(std::string_view answer, const std::string& path);
 // they can be fuzzed without the library.
 using CellReader = std::function<int(unsigned row, unsigned short column, FreeXL_CellValue& value)>;
 // The table of a sheet of these dimensions (0 x 0 for an empty one), reading
-// only the columns the lookup uses. Throws RztError with the cause.
-AliasTable BuildAliasTable(unsigned rowCount, unsigned short columnCount, const CellReader& readCell);
+// only the columns the lookup uses, its texts within mostTextBytes. Throws
+// RztError with the cause.
+AliasTable BuildAliasTable(unsigned rowCount, unsigned short columnCount, const CellReader& readCell,
+                           size_t mostTextBytes = MostAliasTextBytes);
 std::string EncodeTable(const AliasTable& table);
 std::string EncodeFailure(const std::string& cause);

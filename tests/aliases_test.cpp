@@ -11,12 +11,17 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "model/text.h"
+#include "tests/aliases/xls_writer.h"
 
 namespace {
 
@@ -25,21 +30,69 @@ using namespace std::chrono_literals;
 
 const std::string FixtureDir = RZT_TEST_DATA_DIR "/aliases/";
 
-AliasCell Text(const std::string& text) { return {AliasCell::Text, text, 0}; }
-AliasCell Number(double number) { return {AliasCell::Number, {}, number}; }
-AliasCell ErrorValue(const std::string& text) { return {AliasCell::Error, text, 0}; }
-AliasCell Empty() { return {}; }
+// A cell as a test writes it: its text in place.
+struct Value {
+    AliasCell::Kind kind = AliasCell::Empty;
+    std::string text;
+    double number = 0;
 
-// A table of these rows, 1 on, each a name and a nickname.
-Aliases Table(const std::vector<std::vector<AliasCell>>& rows)
+    bool operator==(const Value&) const = default;
+};
+Value Text(const std::string& text) { return {AliasCell::Text, text, 0}; }
+Value Number(double number) { return {AliasCell::Number, {}, number}; }
+Value ErrorValue(const std::string& text) { return {AliasCell::Error, text, 0}; }
+Value Empty() { return {}; }
+
+struct Row {
+    std::uint32_t number;
+    Value name, nickname;
+
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row)
 {
-    Aliases aliases;
-    aliases.AliasRowCount = static_cast<Integer>(rows.size());
-    aliases.AliasTable.rowCount = static_cast<std::uint32_t>(rows.size());
-    aliases.AliasTable.columnCount = 2;
+    return out << row.number << ": \"" << row.name.text << "\" " << row.name.number << " / \"" << row.nickname.text
+               << "\" " << row.nickname.number;
+}
+
+// A table of these rows, all read, their texts held once.
+AliasTable TableOf(std::uint32_t rowCount, std::uint32_t columnCount, const std::vector<Row>& rows)
+{
+    AliasTable table{rowCount, columnCount, rowCount, {}, {}};
+    const auto cell = [&](const Value& value) {
+        AliasCell cell{value.kind, 0, value.number};
+        if (value.kind == AliasCell::Text || value.kind == AliasCell::Error) {
+            const auto known = std::find(table.texts.begin(), table.texts.end(), value.text);
+            cell.text = static_cast<std::uint32_t>(known - table.texts.begin());
+            if (known == table.texts.end()) table.texts.push_back(value.text);
+        }
+        return cell;
+    };
+    for (const Row& row : rows) table.rows.push_back({row.number, cell(row.name), cell(row.nickname)});
+    return table;
+}
+
+// The table's rows with their texts in place.
+std::vector<Row> RowsOf(const AliasTable& table)
+{
+    const auto value = [&](const AliasCell& cell) {
+        return Value{cell.kind, cell.kind == AliasCell::Number ? "" : CellText(table, cell),
+                     cell.kind == AliasCell::Number ? cell.number : 0};
+    };
+    std::vector<Row> rows;
+    for (const AliasRow& row : table.rows) rows.push_back({row.number, value(row.name), value(row.nickname)});
+    return rows;
+}
+
+// The lookup over a table of these rows, 1 on, each a name and a nickname.
+Aliases Table(const std::vector<std::vector<Value>>& rows)
+{
+    std::vector<Row> numbered;
     for (std::uint32_t i = 0; i < rows.size(); ++i)
-        aliases.AliasTable.rows.push_back({i + 1, rows[i].size() > 0 ? rows[i][0] : Empty(),
-                                           rows[i].size() > 1 ? rows[i][1] : Empty()});
+        numbered.push_back({i + 1, rows[i].size() > 0 ? rows[i][0] : Empty(), rows[i].size() > 1 ? rows[i][1] : Empty()});
+    Aliases aliases;
+    LoadAliases(aliases, TableOf(static_cast<std::uint32_t>(rows.size()), 2, numbered));
     return aliases;
 }
 
@@ -48,9 +101,12 @@ struct Case {
     std::string caption;
 };
 
+// Compares the plain captions, the ones later rows match against; the test
+// of the isolates looks at the shown ones.
 void ExpectCaptions(const Aliases& aliases, const std::vector<Case>& cases)
 {
-    for (const Case& c : cases) EXPECT_EQ(AliasOf(aliases, c.name), c.caption) << "name \"" << c.name << "\"";
+    for (const Case& c : cases)
+        EXPECT_EQ(AliasCaptionOf(aliases, c.name).plain, c.caption) << "name \"" << c.name << "\"";
 }
 
 // The reader program, found beside the running program as the program finds it.
@@ -81,8 +137,7 @@ std::string Failure(const std::string& path, const std::string& cause)
     return "Cannot read the alias workbook \"" + path + "\": " + cause;
 }
 
-constexpr const char* LibraryReadNothing =
-    "the workbook library could not read it (out of memory, or a text of more than 16,000 characters)";
+constexpr const char* LibraryReadNothing = "it is damaged, or in a form the workbook library cannot read";
 
 // Ends the test run if a read blocks, so that a regression fails instead of hanging.
 struct Deadline {
@@ -179,34 +234,75 @@ TEST(AliasOf, SearchesOnlyAliasRowCountRows)
     Aliases aliases = Table({{Text("Alice"), Text("Ali")}, {Text("Bob"), Text("Bobby")}});
 
     aliases.AliasRowCount = 0;
-    EXPECT_EQ(AliasOf(aliases, "ALICE"), "ALICE");
+    ExpectCaptions(aliases, {{"ALICE", "ALICE"}});
 
     aliases.AliasRowCount = 1;
-    EXPECT_EQ(AliasOf(aliases, "ALICE"), "Ali (ALICE)");
-    EXPECT_EQ(AliasOf(aliases, "BOB"), "BOB");
+    ExpectCaptions(aliases, {{"ALICE", "Ali (ALICE)"}, {"BOB", "BOB"}});
 
     aliases.AliasRowCount = 5;  // more than the table holds: never read past it
-    EXPECT_EQ(AliasOf(aliases, "BOB"), "Bobby (BOB)");
+    ExpectCaptions(aliases, {{"BOB", "Bobby (BOB)"}});
 }
 
 // A table that leaves its empty rows out captions every name as the same
 // table holding them does.
 TEST(AliasOf, RowsLeftOutReadAsEmptyRows)
 {
-    const std::vector<std::vector<AliasCell>> dense = {
+    const std::vector<std::vector<Value>> dense = {
         {}, {Text(" ()"), Text("Paren")}, {Text("Ann"), Text("Annie")}, {}, {}, {Empty(), Text("Nobody")}, {}, {},
     };
     const Aliases withEmptyRows = Table(dense);
+    AliasTable sparseTable = withEmptyRows.Sheet;
+    std::erase_if(sparseTable.rows, [](const AliasRow& row) { return row.name == AliasCell() && row.nickname == AliasCell(); });
+    ASSERT_EQ(sparseTable.rows.size(), 3u);
     for (const std::uint32_t searched : {0u, 1u, 2u, 3u, 5u, 6u, 8u}) {
-        Aliases sparse = withEmptyRows;
-        std::erase_if(sparse.AliasTable.rows, [](const AliasRow& row) { return row.name == Empty() && row.nickname == Empty(); });
-        ASSERT_EQ(sparse.AliasTable.rows.size(), 3u);
-        Aliases dense = withEmptyRows;
+        Aliases sparse, dense = withEmptyRows;
+        LoadAliases(sparse, sparseTable);
         sparse.AliasRowCount = dense.AliasRowCount = static_cast<Integer>(searched);
         for (const char* name : {"", " ()", "ANN", "PAREN ( ())", "EVE"})
             EXPECT_EQ(AliasOf(sparse, name), AliasOf(dense, name)) << "\"" << name << "\" in " << searched << " rows";
     }
-    EXPECT_EQ(AliasOf(withEmptyRows, ""), "Paren ( ())");  // row 1 is empty, then row 2 lists " ()"
+    EXPECT_EQ(AliasCaptionOf(withEmptyRows, "").plain, "Paren ( ())");  // row 1 is empty, then row 2 lists " ()"
+}
+
+// The lookup as a walk through every row from 1 to AliasRowCount, in order:
+// the meaning that the lookup's index keeps.
+std::string WalkEveryRow(const Aliases& aliases, const std::string& name)
+{
+    const AliasTable& table = aliases.Sheet;
+    const auto searched = std::min(static_cast<std::uint32_t>(std::max(aliases.AliasRowCount, 0)), table.rowsRead);
+    std::string result = name;
+    auto held = table.rows.begin();
+    for (std::uint32_t number = 1; number <= searched; ++number) {
+        AliasRow row{number, {}, {}};
+        if (held != table.rows.end() && held->number == number) row = *held++;
+        if (UpperCase(CellText(table, row.name)) == result) result = CellText(table, row.nickname) + " (" + result + ")";
+    }
+    return result;
+}
+
+// Tables of few texts, so that names repeat, chain into each other and
+// match empty rows, give the walk's captions.
+TEST(AliasOf, GivesTheCaptionsOfAWalkThroughEveryRow)
+{
+    const std::vector<Value> names = {Empty(), Text(""), Text("a"), Text("A"), Text("b"), Text("x (A)"), Text("X (A)"),
+                                      Text("y (x (A))"), Text("x ()"), Text(" (A)"), Number(1), Text("1")};
+    const std::vector<Value> nicknames = {Empty(), Text(""), Text("x"), Text("y"), Text("A"), Number(1)};
+    const std::vector<std::string> lookedUp = {"", "A", "B", "1", "X (A)", "x (A)", "Y (X (A))", "Q"};
+    std::mt19937 random(17);
+    const auto pick = [&](const auto& values) { return values[random() % values.size()]; };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::vector<Value>> rows(1 + random() % 12);
+        for (auto& row : rows)
+            if (random() % 4 != 0) row = {pick(names), pick(nicknames)};
+        Aliases aliases = Table(rows);
+        AliasTable sparse = aliases.Sheet;
+        std::erase_if(sparse.rows, [](const AliasRow& row) { return row.name == AliasCell() && row.nickname == AliasCell(); });
+        LoadAliases(aliases, sparse);
+        aliases.AliasRowCount = static_cast<Integer>(random() % (rows.size() + 2));
+        for (const std::string& name : lookedUp)
+            ASSERT_EQ(AliasCaptionOf(aliases, name).plain, WalkEveryRow(aliases, name))
+                << "round " << round << ", name \"" << name << "\"";
+    }
 }
 
 TEST(ReadAliasWorkbook, ReadsTheFirstSheetsNamesAndNicknames)
@@ -215,7 +311,8 @@ TEST(ReadAliasWorkbook, ReadsTheFirstSheetsNamesAndNicknames)
 
     EXPECT_EQ(table.rowCount, 10u);
     EXPECT_EQ(table.columnCount, 3u);
-    const std::vector<AliasRow> rows = {
+    EXPECT_EQ(table.rowsRead, 10u);
+    const std::vector<Row> rows = {
         {1, Text("Alice"), Text("Ali")},
         {2, Text("bOb "), Text("Bobby")},
         {3, Text("Carol"), Text("Caz")},
@@ -226,7 +323,7 @@ TEST(ReadAliasWorkbook, ReadsTheFirstSheetsNamesAndNicknames)
         {9, Text("Frank"), Empty()},  // row 8 is empty
         {10, Text("Gina"), Text("Gigi")},
     };
-    EXPECT_EQ(table.rows, rows);
+    EXPECT_EQ(RowsOf(table), rows);
 }
 
 // A folder name that is no UTF-8 reaches the reader as its bytes.
@@ -245,7 +342,7 @@ TEST(ReadAliasWorkbook, SheetsWithoutUsableRows)
     struct Sheet {
         std::string file;
         std::uint32_t rowCount, columnCount;
-        std::vector<AliasRow> rows;
+        std::vector<Row> rows;
     };
     const std::vector<Sheet> sheets = {
         {"empty_first_sheet.xls", 1, 1, {}},  // the used range is the one empty cell A1
@@ -255,7 +352,7 @@ TEST(ReadAliasWorkbook, SheetsWithoutUsableRows)
     };
     for (const Sheet& sheet : sheets) {
         const AliasTable table = ReadAliasWorkbook(FixtureDir + sheet.file, Reader());
-        EXPECT_EQ(table, (AliasTable{sheet.rowCount, sheet.columnCount, sheet.rows})) << sheet.file;
+        EXPECT_EQ(table, TableOf(sheet.rowCount, sheet.columnCount, sheet.rows)) << sheet.file;
     }
 }
 
@@ -374,6 +471,107 @@ TEST(ReadAliasWorkbook, AReaderEndsWithTheProcessThatWaitsForIt)
 }
 #endif
 
+// 65,536 names that all refer to one shared 16,384-character text: the
+// reader's answer and the table hold that text once.
+TEST(ReadAliasWorkbook, HoldsATextThatManyCellsShareOnce)
+{
+    const Folder folder;
+    const std::string path = folder / "Aliases.xls";
+    const std::string longName(16384, 'N');
+    xls::Workbook book;
+    book.sharedTexts = {std::u16string(longName.begin(), longName.end()), u"Nick"};
+    for (std::uint32_t row = 0; row < MostSheetRows; ++row) book.Shared(static_cast<std::uint16_t>(row), 0, 0);
+    book.Shared(0, 1, 1);
+    book.Save(path);
+
+    const AliasTable table = ReadAliasWorkbook(path, Reader());
+    EXPECT_EQ(table.rowCount, MostSheetRows);
+    EXPECT_EQ(table.rows.size(), MostSheetRows);
+    EXPECT_EQ(table.texts, (std::vector<std::string>{longName, "Nick"}));
+    EXPECT_LT(EncodeTable(table).size(), 4u << 20);  // each cell's copy made a gigabyte
+    Aliases aliases;
+    LoadAliases(aliases, table);
+    EXPECT_EQ(AliasCaptionOf(aliases, longName).plain, "Nick (" + longName + ")");
+    EXPECT_EQ(RowsLeftOutNotice(path, table), "");
+}
+
+// Texts past the bound leave the rows that hold them, and every row after,
+// out of the table, and one message names the workbook.
+TEST(ReadAliasWorkbook, LeavesOutRowsPastTheBoundOfItsTexts)
+{
+    const auto cells = std::vector<const char*>{"Alice", "Ali", "Bob", "Bobby", "Alice", "Ali", "Cy", "C"};
+    const auto readCell = [&](unsigned row, unsigned short column, FreeXL_CellValue& value) {
+        value.type = FREEXL_CELL_TEXT;
+        value.value.text_value = cells[row * 2 + column];
+        return FREEXL_OK;
+    };
+    // Alice and Ali fit; Bob would pass 10 bytes.
+    const AliasTable cut = BuildAliasTable(4, 2, readCell, 10);
+    EXPECT_EQ(cut.rowsRead, 1u);
+    EXPECT_EQ(RowsOf(cut), (std::vector<Row>{{1, Text("Alice"), Text("Ali")}}));
+    EXPECT_EQ(RowsLeftOutNotice("w.xls", cut),
+              "The alias workbook \"w.xls\" holds more text than RZT keeps (8 MB): its rows 2 to 4 are left out");
+    // Texts held already cost nothing more: row 3 repeats row 1, and Cy passes 16 bytes.
+    EXPECT_EQ(BuildAliasTable(4, 2, readCell, 16).rowsRead, 3u);
+
+    const Folder folder;
+    const std::string path = folder / "Aliases.xls";
+    xls::Workbook book;
+    constexpr std::uint32_t Rows = 600, Length = 8000;  // texts the library reads
+    for (std::uint32_t row = 0; row < Rows; ++row) {
+        std::u16string text(Length, u'\u00E9');  // two bytes in UTF-8
+        text[0] = static_cast<char16_t>(u'A' + row % 26);
+        text[1] = static_cast<char16_t>(u'a' + row / 26);
+        book.sharedTexts.push_back(text);
+        book.Shared(static_cast<std::uint16_t>(row), 0, row);
+    }
+    book.Save(path);
+    const AliasTable table = ReadAliasWorkbook(path, Reader());
+    const std::uint32_t fit = MostAliasTextBytes / (2 + (Length - 2) * 2);
+    EXPECT_EQ(table.rowsRead, fit);
+    EXPECT_EQ(table.rows.size(), fit);
+    EXPECT_EQ(RowsLeftOutNotice(path, table), "The alias workbook \"" + path + "\" holds more text than RZT keeps (8 MB): its rows " +
+                                                  std::to_string(fit + 1) + " to 600 are left out");
+}
+
+// Workbooks damaged in one known way each: the library opens none of them
+// and says nothing more, so the cause is named where the file's first
+// records tell it.
+TEST(LoadAliases, WorkbooksTheLibraryRefusesGiveTheCauseThatCanBeTold)
+{
+    const Folder folder;
+    const auto book = [](auto change) {
+        xls::Workbook book;
+        book.sharedTexts = {u"Alice", u"Ali"};
+        book.Shared(0, 0, 0);
+        book.Shared(0, 1, 1);
+        change(book);
+        return book;
+    };
+    struct Damage {
+        const char* file;
+        xls::Workbook book;
+        std::string cause;  // "" for a workbook that reads
+    };
+    const std::vector<Damage> damages = {
+        {"sound", book([](xls::Workbook&) {}), ""},
+        {"empty_shared_text", book([](xls::Workbook& b) { b.sharedTexts[1] = u""; }), LibraryReadNothing},
+        {"empty_own_text", book([](xls::Workbook& b) { b.cells[1] = {0, 1, 0, true, u""}; }), LibraryReadNothing},
+        {"lone_surrogate_shared", book([](xls::Workbook& b) { b.sharedTexts[1] = u"A\xD800"; }), LibraryReadNothing},
+        {"lone_surrogate_own", book([](xls::Workbook& b) { b.cells[1] = {0, 1, 0, true, u"A\xD800"}; }),
+         LibraryReadNothing},
+        {"shared_text_index", book([](xls::Workbook& b) { b.cells[1].sharedText = 5; }), LibraryReadNothing},
+        {"long_text", book([](xls::Workbook& b) { b.sharedTexts[1] = std::u16string(20000, u'A'); }), LibraryReadNothing},
+        {"code_page", book([](xls::Workbook& b) { b.codePage = 0x1234; }),
+         "its code page (4660) is one the workbook library cannot read"},
+    };
+    for (const Damage& damage : damages) {
+        const std::string path = folder / (std::string(damage.file) + ".xls");
+        damage.book.Save(path);
+        EXPECT_EQ(FailureOf(path), damage.cause.empty() ? "" : Failure(path, damage.cause)) << damage.file;
+    }
+}
+
 // The library faults on these damaged workbooks that the fuzzer found; the
 // reader program holds the fault and the read fails with one message.
 TEST(ReadAliasWorkbook, FaultsInsideTheLibraryGiveTheReadFailure)
@@ -410,11 +608,11 @@ TEST(ReadAliasWorkbook, RunningOutOfMemoryGivesOneMessageNamingTheWorkbook)
 
 TEST(DecodeAnswer, GivesBackTheTableAndRefusesAnyPartOfIt)
 {
-    const AliasTable table{7, 3, {{1, Text("Alice"), Number(7.25)}, {4, Empty(), ErrorValue("#N/A")},
-                                  {7, Text(std::string("a\0b", 3)), Text("")}}};
+    const AliasTable table = TableOf(7, 3, {{1, Text("Alice"), Number(7.25)}, {4, Empty(), ErrorValue("#N/A")},
+                                            {7, Text(std::string("a\0b", 3)), Text("Alice")}});
     const std::string answer = EncodeTable(table);
     EXPECT_EQ(DecodeAnswer(answer, "w.xls"), table);
-    EXPECT_EQ(DecodeAnswer(EncodeTable({1, 1, {}}), "w.xls"), (AliasTable{1, 1, {}}));
+    EXPECT_EQ(DecodeAnswer(EncodeTable({1, 1, 1, {}, {}}), "w.xls"), (AliasTable{1, 1, 1, {}, {}}));
     for (size_t size = 0; size < answer.size(); ++size)
         EXPECT_THROW(DecodeAnswer(answer.substr(0, size), "w.xls"), RztError) << size;
     EXPECT_THROW(DecodeAnswer(answer + '\0', "w.xls"), RztError);
@@ -428,13 +626,24 @@ TEST(DecodeAnswer, GivesBackTheTableAndRefusesAnyPartOfIt)
 
 TEST(DecodeAnswer, RefusesTablesNoSheetHolds)
 {
-    const std::vector<AliasTable> tables = {
-        {0, 1, {}},
-        {MostSheetRows + 1, 1, {}},
-        {1, MostSheetColumns + 1, {}},
-        {2, 2, {{3, Text("A"), Text("B")}}},                        // a row beyond the range
-        {4, 2, {{2, Text("A"), Text("B")}, {2, Text("A"), Text("B")}}},  // rows out of order
+    const AliasTable good = TableOf(4, 2, {{2, Text("A"), Text("B")}});
+    const auto changed = [&](auto change) {
+        AliasTable table = good;
+        change(table);
+        return table;
     };
-    for (const AliasTable& table : tables)
-        EXPECT_THROW(DecodeAnswer(EncodeTable(table), "w.xls"), RztError) << table.rowCount << " rows";
+    const std::vector<std::pair<const char*, AliasTable>> tables = {
+        {"no rows", changed([](AliasTable& t) { t.rowCount = t.rowsRead = 0; })},
+        {"too many rows", changed([](AliasTable& t) { t.rowCount = t.rowsRead = MostSheetRows + 1; })},
+        {"too many columns", changed([](AliasTable& t) { t.columnCount = MostSheetColumns + 1; })},
+        {"more rows read than the range holds", changed([](AliasTable& t) { t.rowsRead = 5; })},
+        {"a row beyond the range", changed([](AliasTable& t) { t.rows[0].number = 5; })},
+        {"a row beyond the rows read", changed([](AliasTable& t) { t.rowsRead = 1; })},
+        {"rows out of order", changed([](AliasTable& t) { t.rows.push_back(t.rows[0]); })},
+        {"a text that is not there", changed([](AliasTable& t) { t.rows[0].nickname.text = 2; })},
+        {"a number with a text", changed([](AliasTable& t) { t.rows[0].name = {AliasCell::Number, 1, 3}; })},
+        {"more text than a table holds", changed([](AliasTable& t) { t.texts[1].resize(MostAliasTextBytes); })},
+    };
+    EXPECT_EQ(DecodeAnswer(EncodeTable(good), "w.xls"), good);
+    for (const auto& [what, table] : tables) EXPECT_THROW(DecodeAnswer(EncodeTable(table), "w.xls"), RztError) << what;
 }

@@ -139,7 +139,7 @@ TEST_F(LoadSessionTest, WhatTheLoadPutsOnView)
         s.GameChosen.fill(1);
         s.OpenDoubles.fill(-1);
     }
-    LoadAliases(v.PlayerAliases, AliasTable{1, 2, {{1, AliasCell{AliasCell::Text, "CLEO PARK", 0}, AliasCell{AliasCell::Text, "Cleo", 0}}}});
+    LoadAliases(v.PlayerAliases, AliasTable{1, 2, 1, {"CLEO PARK", "Cleo"}, {{1, {AliasCell::Text, 0, 0}, {AliasCell::Text, 1, 0}}}});
 
     LoadSession(v, ExampleFile);
 

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(AccentedSession, ShowsTheSameTextsFromWindows1252AndFromUtf8)
 {
-    const AliasTable table{1, 2, {{1, AliasCell{AliasCell::Text, "\xc3\x84lice", 0}, AliasCell{AliasCell::Text, "Ally", 0}}}};
+    const AliasTable table{1, 2, 1, {"\xc3\x84lice", "Ally"}, {{1, {AliasCell::Text, 0, 0}, {AliasCell::Text, 1, 0}}}};
     LoadAliases(v.PlayerAliases, table);
 
     for (auto encode : {&AsWindows1252, &AsUtf8}) {

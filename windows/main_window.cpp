@@ -74,7 +74,11 @@ void TForm1::FormCreate()
 void TForm1::LoadAliasesAtStartUp()
 {
     try {
-        LoadAliases(viewer.PlayerAliases, ReadAliasWorkbook(PlatformPath(AliasWorkbook)));
+        const std::string path = PlatformPath(AliasWorkbook);
+        AliasTable table = ReadAliasWorkbook(path);
+        const std::string notice = RowsLeftOutNotice(path, table);
+        LoadAliases(viewer.PlayerAliases, std::move(table));
+        if (!notice.empty()) Platform::ShowErrorBox(notice);
     } catch (const std::exception& e) {
         Platform::ShowErrorBox(e.what());
     }
