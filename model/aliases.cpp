@@ -8,12 +8,43 @@
 
 namespace {
 
+// U+2066 to U+2068 open an isolate, U+2069 closes the innermost one; all
+// four are 0xE2 0x81 then their own byte in UTF-8.
+constexpr char IsolateLead[] = "\xE2\x81";
+constexpr char FirstOpener = '\xA6', LastOpener = '\xA8', Closer = '\xA9';
+constexpr std::string_view IsolateStart = "\xE2\x81\xA8", IsolateEnd = "\xE2\x81\xA9";
+
+// The text set apart from the direction of the text around it, so that a
+// right-to-left control inside it never turns the rest of the caption. An
+// isolate end that closes nothing of the text's own would end this isolate
+// early, so it is left out; an isolate the text leaves open is closed.
+std::string Isolated(std::string_view text)
+{
+    std::string out(IsolateStart);
+    int open = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) == IsolateLead && at + 2 < text.size()) {
+            const char mark = text[at + 2];
+            if (mark == Closer && open == 0) {
+                at += 2;
+                continue;
+            }
+            if (mark == Closer) --open;
+            if (mark >= FirstOpener && mark <= LastOpener) ++open;
+        }
+        out += text[at];
+    }
+    for (; open > 0; --open) out += IsolateEnd;
+    out += IsolateEnd;
+    return out;
+}
+
 // A row that lists result's text matched: the caption becomes the nickname
 // followed by the caption so far in parentheses.
 void Compose(AliasCaption& caption, const std::string& nickname)
 {
     caption.plain = nickname + " (" + caption.plain + ")";
-    caption.shown = caption.plain;
+    caption.shown = Isolated(nickname) + " (" + Isolated(caption.shown) + ")";
 }
 
 // The first row after row `after`, up to row `last`, whose upper-cased name

@@ -23,7 +23,8 @@ struct Aliases {
 void LoadAliases(Aliases& aliases, AliasTable table);
 
 // A player's caption: plain, as later rows of the sheet compare it, and as
-// shown.
+// shown, each inserted text (nickname, name) isolated from the direction of
+// the text around it by U+2068 ... U+2069.
 struct AliasCaption {
     std::string plain;
     std::string shown;

@@ -305,6 +305,32 @@ TEST(AliasOf, GivesTheCaptionsOfAWalkThroughEveryRow)
     }
 }
 
+// Each inserted text is isolated, so no control inside it turns the text
+// around it; later rows still match the plain caption.
+TEST(AliasOf, IsolatesTheNicknameAndTheName)
+{
+    const std::string Fsi = "\u2068", Pdi = "\u2069", Rli = "\u2067", Rlo = "\u202E";
+    const auto isolated = [&](const std::string& text) { return Fsi + text + Pdi; };
+    const Aliases aliases = Table({
+        {Text("Ann"), Text("ZED")},
+        {Text("zed (ann)"), Text("Chained")},
+        {Text("Bob"), Text(Rlo + "ybbob")},
+        {Text("Cy"), Text(Pdi + Rlo + "yc")},  // an isolate end of its own would end the nickname's early
+        {Text("Di"), Text(Rli + "id")},        // an isolate left open would take in the rest
+        {Text(Rlo + "eve"), Text("Eve")},
+    });
+    const std::vector<Case> shown = {
+        {"ANN", isolated("Chained") + " (" + isolated(isolated("ZED") + " (" + isolated("ANN") + ")") + ")"},
+        {"BOB", isolated(Rlo + "ybbob") + " (" + isolated("BOB") + ")"},
+        {"CY", isolated(Rlo + "yc") + " (" + isolated("CY") + ")"},
+        {"DI", isolated(Rli + "id" + Pdi) + " (" + isolated("DI") + ")"},
+        {Rlo + "EVE", isolated("Eve") + " (" + isolated(Rlo + "EVE") + ")"},
+        {"FAY", "FAY"},  // a name alone inserts nothing
+    };
+    for (const Case& c : shown) EXPECT_EQ(AliasOf(aliases, c.name), c.caption) << c.name;
+    EXPECT_EQ(AliasCaptionOf(aliases, "ANN").plain, "Chained (ZED (ANN))");
+}
+
 TEST(ReadAliasWorkbook, ReadsTheFirstSheetsNamesAndNicknames)
 {
     const AliasTable table = ReadAliasWorkbook(FixtureDir + "aliases.xls", Reader());

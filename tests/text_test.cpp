@@ -108,14 +108,14 @@ TEST_F(AccentedSession, ShowsTheSameTextsFromWindows1252AndFromUtf8)
         // Kept as the file's bytes, upper-cased a to z only.
         EXPECT_EQ(v.Session.SouthName, encode("J\xc3\xb6RG M\xc3\xbcLLER"));
         EXPECT_EQ(v.Form1.LSouth.caption, "J\xc3\xb6RG M\xc3\xbcLLER");
-        EXPECT_EQ(v.Form1.LNorth.caption, "Ally (\xc3\x84LICE)");
+        EXPECT_EQ(v.Form1.LNorth.caption, "\u2068Ally\u2069 (\u2068\xc3\x84LICE\u2069)");
         EXPECT_EQ(v.Form1.Label12.caption, "Mis\xc3\xa8re \xe2\x82\xac");
         EXPECT_EQ(v.Form1.Label1.caption, "X-> S \xe2\x80\x93 \xc3\xa0 bient\xc3\xb4t");
         OneBased<std::string, 4> seats;
         seats[1] = v.Form1.LSouth.caption, seats[3] = v.Form1.LNorth.caption;
         const ResultsTexts r = ComputeResults(v.ScoreTable, v.Deals, seats, v.SessionEncoding);
         EXPECT_EQ(r.BoatCaptions[1], "S : J\xc3\xb6RG M\xc3\xbcLLER");
-        EXPECT_EQ(r.BoatCaptions[3], "N : Ally (\xc3\x84LICE)");
+        EXPECT_EQ(r.BoatCaptions[3], "N : \u2068Ally\u2069 (\u2068\xc3\x84LICE\u2069)");
         EXPECT_EQ(r.BoatGames[1][1], "Mis\xc3\xa8re \xe2\x82\xac");
 
         // A failing load quotes the file's text as it shows.
