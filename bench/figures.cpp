@@ -49,6 +49,9 @@ const Row Rows[] = {
     {"4. Start-up: the four windows", "BM_StartUp", {"value"}, "floor", "as many bare widgets, one window", Unit::Nanos, Target::RatioAtMost, 1.5},
     {"4. Start-up, against text (reference)", "BM_StartUp", {"value"}, "text_floor", "as many captioned labels, one window", Unit::Nanos, Target::None},
     {"5. Peak memory: start-up and one load", "BM_PeakMemory", {"value"}, "floor", "bare Qt app showing one window", Unit::Kilobytes, Target::AboveFloorAtMost, 15 * Megabyte},
+    {"6. Workbook, one text in 65,536 cells: start-up's read", "BM_WorkbookStartUp", {"value"}, "floor", "the workbook library's own reading", Unit::Nanos, Target::AboveFloorAtMost, 1000 * Millisecond},
+    {"6. Workbook, one text in 65,536 cells: a load it captions", "BM_WorkbookLoad", {"value"}, nullptr, nullptr, Unit::Nanos, Target::Below, 50 * Millisecond},
+    {"6. Workbook, one text in 65,536 cells: peak memory", "BM_WorkbookPeakMemory", {"value"}, nullptr, nullptr, Unit::Kilobytes, Target::Below, 200 * Megabyte},
 };
 
 std::string Format(double value, Unit unit)
