@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QLabel>
+#include <QtMath>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,15 +14,6 @@
 
 namespace Platform {
 namespace {
-
-QString CaptionOf(const QWidget* w)
-{
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    if (auto* button = qobject_cast<const QPushButton*>(w)) return button->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
-    if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return memo->toPlainText();
-    return {};
-}
 
 void SetCaption(QWidget* w, const QString& text)
 {
@@ -34,13 +26,50 @@ void SetCaption(QWidget* w, const QString& text)
 struct LabelPlace {
     QRect designed;
     int textTop = 0;  // the top of its line of text, below the designed top
+    int room = 0;     // the widest its text may be
     bool widthFollowsCaption = false;
 };
 constexpr char LabelPlaceProperty[] = "labelPlace";
+constexpr char CaptionProperty[] = "caption";  // the whole caption, which a label may show cut
+
+// Up to the nearest element that starts right of the label on its row, or
+// to the inner edge of what it lies in.
+int RoomOf(const QLabel* label)
+{
+    const QWidget* area = label->parentWidget();
+    const QRect row = label->geometry();
+    int right = area->contentsRect().right() + 1;
+    for (const QWidget* other : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = other->geometry();
+        if (r.left() > row.left() && r.top() <= row.bottom() && r.bottom() >= row.top()) right = std::min(right, r.left());
+    }
+    return right - row.left();
+}
+
+// A character that would break the line, or show as a box: a blank instead.
+bool BreaksLine(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// The first n characters of a caption (UTF-8, at most four bytes each), with
+// a blank for each that would break the line; cut tells whether more follow.
+QString OneLinePrefix(std::string_view caption, qsizetype n, bool& cut)
+{
+    const std::string_view head = caption.substr(0, 4 * static_cast<std::size_t>(n));
+    QString text = QString::fromUtf8(head.data(), static_cast<qsizetype>(head.size()));
+    cut = head.size() < caption.size() || text.size() > n;
+    text.truncate(n);
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+    for (QChar& c : text)
+        if (BreaksLine(c)) c = u' ';
+    return text;
+}
 
 // The label's text stays where the designed label put it. The label starts
 // where the first of its designed top and the ink of its glyphs starts, and
-// ends where the last of them ends.
+// ends where the last of them ends; it is as wide as its text, ink included,
+// within its room, or as designed.
 void PlaceLabel(QLabel* label, const LabelPlace& place)
 {
     const QFontMetrics metrics = label->fontMetrics();
@@ -48,7 +77,8 @@ void PlaceLabel(QLabel* label, const LabelPlace& place)
     const QRect ink = metrics.boundingRect(label->text()).translated(0, lineTop + metrics.ascent());
     const int top = std::min(place.designed.top(), ink.top());
     const int bottom = std::max(place.designed.bottom(), ink.bottom());
-    const int width = place.widthFollowsCaption ? std::max(label->sizeHint().width(), ink.right() + 1) : place.designed.width();
+    const int advance = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+    const int width = place.widthFollowsCaption ? std::min(std::max(advance, ink.right() + 1), place.room) : place.designed.width();
     label->setContentsMargins(0, lineTop - top, 0, 0);
     label->setGeometry(place.designed.left(), top, width, bottom - top + 1);
 }
@@ -78,14 +108,15 @@ void FitLabels(QWidget* window, LabelWidth width)
 {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!IsTextLabel(label)) continue;
-        LabelPlace place{label->geometry(), 0, width == LabelWidth::FollowsCaption};
+        LabelPlace place{label->geometry(), 0, RoomOf(label), width == LabelWidth::FollowsCaption};
+        if (!place.widthFollowsCaption) place.room = std::min(place.room, place.designed.width());
         // A label sized to its caption has its text at its top; a label of
         // designed size has it where its alignment puts it.
         if (!place.widthFollowsCaption && (label->alignment() & Qt::AlignVCenter))
             place.textTop = qRound((place.designed.height() - label->fontMetrics().height()) / 2.0);
         label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         label->setProperty(LabelPlaceProperty, QVariant::fromValue(place));
-        PlaceLabel(label, place);
+        ShowCaption(label, label->text().toStdString());
     }
 }
 
@@ -93,8 +124,36 @@ void ShowCaption(QLabel* label, std::string_view caption)
 {
     const QVariant place = label->property(LabelPlaceProperty);
     if (!place.isValid()) qFatal("The label %s is not fitted", qPrintable(label->objectName()));
-    label->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    label->setProperty(CaptionProperty, QByteArray(caption.data(), static_cast<qsizetype>(caption.size())));
+    label->setText(ShownCaption(caption, label->fontMetrics(), place.value<LabelPlace>().room));
     PlaceLabel(label, place.value<LabelPlace>());
+}
+
+QString ShownCaption(std::string_view caption, const QFontMetrics& metrics, int room)
+{
+    // Only as much of the caption is read and laid out as can show: a prefix
+    // twice as long each time until it passes the room, and never more
+    // characters than the room has pixels, as nothing that shows is narrower
+    // than a pixel.
+    const qsizetype most = std::max(room, 1);
+    QString text;
+    bool cut = false;
+    for (qsizetype n = std::min<qsizetype>(32, most);; n = std::min(2 * n, most)) {
+        text = OneLinePrefix(caption, n, cut);
+        if (!cut || n == most || metrics.horizontalAdvance(text) > room) break;
+    }
+    if (cut) text += QChar(0x2026);  // "…", which the eliding below keeps or puts back
+    return metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+QString Caption(const QWidget* w)
+{
+    if (const QVariant given = w->property(CaptionProperty); given.isValid()) return QString::fromUtf8(given.toByteArray());
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QPushButton*>(w)) return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return memo->toPlainText();
+    return {};
 }
 
 bool IsPictureElement(const QWidget* w)
@@ -122,7 +181,7 @@ Element ReadElement(const QWidget* w)
     Element e;
     e.visible = !w->isHidden();
     e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
-    e.caption = CaptionOf(w).toStdString();
+    e.caption = Caption(w).toStdString();
     e.color = ToRgb(w->palette().color(QPalette::Active, QPalette::Window));
     e.fontColor = ToRgb(w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(FontRole(w))));
     e.picture = w->property("picture").toInt();

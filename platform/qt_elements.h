@@ -11,6 +11,7 @@
 
 #include "base/element.h"
 
+class QFontMetrics;
 class QLabel;
 class QWidget;
 
@@ -19,6 +20,8 @@ namespace Platform {
 // The state a widget shows; the layout tests check a new window against the
 // designed state the model starts from.
 Element ReadElement(const QWidget* widget);
+// The caption a widget was given: a label may show it cut (ShownCaption).
+QString Caption(const QWidget* widget);
 // Changes the widget where now differs from before.
 void ApplyElement(QWidget* widget, const Element& now, const Element& before);
 
@@ -34,12 +37,21 @@ void ShowTextsAsWritten(QWidget* window);
 // Text labels keep their text where their designed place puts it and cover
 // at least that place, reaching further up or down where their font draws
 // the caption beyond it: accents above capitals rise above the font's line
-// and its designed top. The main window's labels are as wide as their
-// caption; the results window's keep their designed width.
+// and its designed top. Each label's room is found once, from the layout: up
+// to the nearest element that starts right of it on its row, or the inner
+// edge of what it lies in. The main window's labels are as wide as their
+// caption within that room; the results window's keep their designed width.
 enum class LabelWidth { FollowsCaption, Designed };
 void FitLabels(QWidget* window, LabelWidth width);
-// Shows a caption on a label that FitLabels fitted.
+// Shows a caption on a label that FitLabels fitted, as ShownCaption gives it
+// for the label's room. The caption itself is left as it is.
 void ShowCaption(QLabel* label, std::string_view caption);
+// A caption (UTF-8) as one line of at most room pixels: control characters
+// and line or paragraph separators show as blanks, and a caption that does
+// not fit ends in "…". Only a prefix of the caption is read and laid out:
+// about as much as fills the room, at most as many characters as it has
+// pixels.
+QString ShownCaption(std::string_view caption, const QFontMetrics& metrics, int room);
 bool IsPictureElement(const QWidget* widget);
 // The font colour's role for this kind of widget.
 int FontRole(const QWidget* widget);

@@ -5,6 +5,8 @@
 //   geometry on|off: elements' rects in dumps (off by default; a window's
 //     rect is always printed). Text labels size themselves to their caption,
 //     so rects belong only in the layout goldens, which run with Tahoma.
+// A label's caption is dumped whole, as it was given: how much of it shows
+// depends on the font, and is checked beside the layout tests.
 // A picture element is dumped as the artwork its pixels match, never as what
 // it was told to show. Commands run one a turn of the event loop, so a script
 // of any length runs in constant stack.
@@ -195,11 +197,11 @@ std::string describeWidget(QWidget* w)
     const QColor font = w->palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(Platform::FontRole(w)));
     if (Platform::IsPictureElement(w)) return line + " picture=" + pictureText(w);
     if (Platform::IsPanel(w)) {
-        if (auto* label = qobject_cast<QLabel*>(w)) line += " caption=" + quoted(label->text());
+        if (auto* label = qobject_cast<QLabel*>(w)) line += " caption=" + quoted(Platform::Caption(label));
         line += " color=" + hex(w->palette().color(QPalette::Active, QPalette::Window));
         return qobject_cast<QLabel*>(w) ? line + " font=" + hex(font) : line;
     }
-    if (auto* label = qobject_cast<QLabel*>(w)) return line + " caption=" + quoted(label->text()) + " font=" + hex(font);
+    if (auto* label = qobject_cast<QLabel*>(w)) return line + " caption=" + quoted(Platform::Caption(label)) + " font=" + hex(font);
     if (auto* button = qobject_cast<QPushButton*>(w)) return line + " caption=" + quoted(button->text()) + " font=" + hex(font);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return line + " caption=" + quoted(edit->text()) + " font=" + hex(font);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return line + " caption=" + quoted(memo->toPlainText()) + " font=" + hex(font);
