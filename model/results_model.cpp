@@ -18,6 +18,9 @@ Integer Add32(Integer a, Integer b)
     return static_cast<Integer>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
+constexpr char IsolateStart[] = "\u2068", IsolateEnd[] = "\u2069";
+
 int DealOf(int boat, int row) { return BoatCount * (row - 1) + boat; }
 
 }  // namespace
@@ -39,8 +42,10 @@ ResultsTexts ComputeResults(const ScoreList& scores, const DealList& deals, cons
             r.SessionTotals[c] = Add32(r.SessionTotals[c], sum);
         }
         for (int row = 1; row <= BoatRows; ++row) r.BoatGames[boat][row] = DisplayText(deals[DealOf(boat, row)].SelectedGame, encoding);
-        // Boats 1..4 are the seats in seat order, named by their letters.
-        r.BoatCaptions[boat] = std::string(SeatNameOf(boat).letter) + " : " + seatCaptions[boat];
+        // Boats 1..4 are the seats in seat order, named by their letters. The
+        // seat's caption comes from the file or the workbook: isolated, no
+        // right-to-left text or control in it turns the text around it.
+        r.BoatCaptions[boat] = std::string(SeatNameOf(boat).letter) + " : " + IsolateStart + seatCaptions[boat] + IsolateEnd;
     }
     for (int c = 1; c <= SeatCount; ++c) r.SessionTotalTexts[c] = FormatScore(r.SessionTotals[c]);
     return r;

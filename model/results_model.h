@@ -14,7 +14,7 @@ struct ResultsTexts {
     OneBased<OneBased<std::string, 4>, BoatCount> BoatTotals;                    // [boat][column]
     OneBased<std::string, 4> SessionTotalTexts;
     OneBased<OneBased<std::string, BoatRows>, BoatCount> BoatGames;              // [boat][row]
-    OneBased<std::string, BoatCount> BoatCaptions;                               // "S : " + LSouth ...
+    OneBased<std::string, BoatCount> BoatCaptions;                               // "S : " + LSouth isolated (U+2068 ... U+2069) ...
     OneBased<Integer, 4> SessionTotals;
 };
 

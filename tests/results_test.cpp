@@ -1,4 +1,5 @@
 #include <climits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ OneBased<std::string, 4> DesignedSeats()
     seats[1] = "SOUTH", seats[2] = "WEST", seats[3] = "NORTH", seats[4] = "EAST";
     return seats;
 }
+
+// Between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
+std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
 
 }  // namespace
 
@@ -29,10 +33,10 @@ TEST(Results, BeforeAnyLoadEveryCellIsZeroAndEveryGameEmpty)
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(r.BoatTotals[boat][c], zero);
     }
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(r.SessionTotalTexts[c], zero);
-    EXPECT_EQ(r.BoatCaptions[1], "S : SOUTH");
-    EXPECT_EQ(r.BoatCaptions[2], "W : WEST");
-    EXPECT_EQ(r.BoatCaptions[3], "N : NORTH");
-    EXPECT_EQ(r.BoatCaptions[4], "E : EAST");
+    EXPECT_EQ(r.BoatCaptions[1], "S : " + Isolated("SOUTH"));
+    EXPECT_EQ(r.BoatCaptions[2], "W : " + Isolated("WEST"));
+    EXPECT_EQ(r.BoatCaptions[3], "N : " + Isolated("NORTH"));
+    EXPECT_EQ(r.BoatCaptions[4], "E : " + Isolated("EAST"));
 }
 
 TEST(Results, DealsGoToTheirBoatByNumberAndAddUp)
@@ -73,10 +77,15 @@ TEST(Results, NegativeAndExtremeValuesKeepTheirSignAndWrapIn32Bits)
     EXPECT_EQ(r.SessionTotals[1], INT_MIN);
 }
 
+// A seat's caption is set apart from the direction of the text around it:
+// a right-to-left override in a name ends with the name.
 TEST(Results, CaptionsFollowTheSeatNamesAsShown)
 {
+    const std::string rightToLeftOverride = "\u202E";
     OneBased<std::string, 4> seats = DesignedSeats();
     seats[3] = "Nick (NORTHMAN)";
+    seats[4] = rightToLeftOverride + "KATJA";
     const ResultsTexts r = ComputeResults(ScoreList{}, DealList{}, seats, TextEncoding::Windows1252);
-    EXPECT_EQ(r.BoatCaptions[3], "N : Nick (NORTHMAN)");
+    EXPECT_EQ(r.BoatCaptions[3], "N : " + Isolated("Nick (NORTHMAN)"));
+    EXPECT_EQ(r.BoatCaptions[4], "E : " + Isolated(rightToLeftOverride + "KATJA"));
 }

@@ -48,14 +48,18 @@ TForm1* form1 = nullptr;
 std::optional<std::string> dialogAnswer;
 bool geometry = false;  // elements' rects, which depend on the font: on only in the layout goldens
 
+// Invisible characters are written as escapes: tabs, line feeds, other
+// controls and format characters such as the isolates around a composed text.
 std::string quoted(const QString& text)
 {
     std::string out = "\"";
-    for (char c : text.toStdString()) {
-        if (c == '"' || c == '\\') out += '\\', out += c;
+    for (char32_t c : text.toUcs4()) {
+        const auto kind = QChar::category(c);
+        if (c == '"' || c == '\\') out += '\\', out += static_cast<char>(c);
         else if (c == '\t') out += "\\t";
         else if (c == '\n') out += "\\n";
-        else out += c;
+        else if (kind == QChar::Other_Control || kind == QChar::Other_Format) out += QString::asprintf("\\u{%04X}", c).toStdString();
+        else out += QString::fromUcs4(&c, 1).toStdString();
     }
     return out + "\"";
 }

@@ -114,8 +114,8 @@ TEST_F(AccentedSession, ShowsTheSameTextsFromWindows1252AndFromUtf8)
         OneBased<std::string, 4> seats;
         seats[1] = v.Form1.LSouth.caption, seats[3] = v.Form1.LNorth.caption;
         const ResultsTexts r = ComputeResults(v.ScoreTable, v.Deals, seats, v.SessionEncoding);
-        EXPECT_EQ(r.BoatCaptions[1], "S : J\xc3\xb6RG M\xc3\xbcLLER");
-        EXPECT_EQ(r.BoatCaptions[3], "N : \u2068Ally\u2069 (\u2068\xc3\x84LICE\u2069)");
+        EXPECT_EQ(r.BoatCaptions[1], "S : \u2068J\xc3\xb6RG M\xc3\xbcLLER\u2069");
+        EXPECT_EQ(r.BoatCaptions[3], "N : \u2068\u2068Ally\u2069 (\u2068\xc3\x84LICE\u2069)\u2069");
         EXPECT_EQ(r.BoatGames[1][1], "Mis\xc3\xa8re \xe2\x82\xac");
 
         // A failing load quotes the file's text as it shows.
