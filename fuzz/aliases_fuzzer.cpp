@@ -3,7 +3,8 @@
 // library's return code, the cell's type and value) that a table is built
 // from, and as a reader's answer that the program decodes. Either must give
 // a table or a failure naming the workbook; a table must come back unchanged
-// through the answer and caption every name it lists. The workbook library's
+// through the answer, and the lookup's index must caption every name as a
+// walk through every row does. The workbook library's
 // own calls are not fuzzed: they run in the reader program, whose crashes
 // the program contains.
 #include <fuzzer/FuzzedDataProvider.h>

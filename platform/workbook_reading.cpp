@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
-#include <system_error>
 
 namespace {
 
