@@ -10,6 +10,8 @@
 #   protected.xls          aliases.fods saved with the password "secret"
 #   corrupt.xls            aliases.xls cut short
 #   not_xls.xls            a plain text file
+# Workbooks the office program cannot make (damaged in one known way, or one
+# text in every cell) are written at test time by xls_writer.h beside this.
 set -euo pipefail
 cd "$(dirname "$0")"
 
