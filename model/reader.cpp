@@ -216,6 +216,12 @@ void SessionFile::Refuse(const std::string& message)
 }
 #endif
 
+// Most lines are blanks, letters, digits and signs.
+bool IsPrintableAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+}
+
 // The session file's lines, front to back, read only as far as the reader
 // asks. A line is the text up to a line feed, its carriage returns dropped;
 // a Ctrl-Z ends its line's text. Past the end every line is empty. A leading
@@ -316,6 +322,13 @@ LineSource::Line LineSource::Read(size_t keep)
 // ends the line's text in this piece.
 bool LineSource::Take(std::string_view piece, size_t keep, bool& cut)
 {
+    if (IsPrintableAscii(piece)) {  // as most lines are: nothing to drop
+        const size_t room = keep - kept_.size();
+        kept_.append(piece.substr(0, room));
+        cut = cut || piece.size() > room;
+        encoding_.ReadPart(piece);
+        return false;
+    }
     const size_t ctrlZ = piece.find(CtrlZ);
     for (std::string_view rest = piece.substr(0, ctrlZ); !rest.empty();) {
         const size_t carriageReturn = std::min(rest.find('\r'), rest.size());
@@ -399,11 +412,11 @@ Integer ColumnsNumber(const LineSource& lines, std::string_view line, int first,
 // anything else a card token.
 Byte PlayCell(const LineSource& lines, std::string_view line, int cell, int deal, bool& anyCard)
 {
-    const std::string_view token = WholeColumns(line, 5 * cell - 1, 5 * cell, lines.Encoding());
+    const TextEncoding encoding = lines.Encoding();
+    const std::string_view token = WholeColumns(line, 5 * cell - 1, 5 * cell, encoding);
     if (token == "  ") return 0;
-    if (IsNoRankDigit(TokenRank(token, lines.Encoding())))
-        throw RztError(readerText::TokenNoRank(lines.LineNumber(), deal, token));
-    const Byte card = static_cast<Byte>(PlayedCardCode(token, lines.Encoding()));
+    if (IsNoRankDigit(TokenRank(token, encoding))) throw RztError(readerText::TokenNoRank(lines.LineNumber(), deal, token));
+    const Byte card = static_cast<Byte>(PlayedCardCode(token, encoding));
     anyCard = true;
     return card;
 }

@@ -142,13 +142,18 @@ size_t Utf8Length(std::string_view text, size_t at)
 
 void EncodingGuess::ReadPart(std::string_view piece)
 {
-    for (size_t at = 0; validUtf8_ && at < piece.size(); ++at) {
+    // Most of a session is ASCII, which tells nothing.
+    size_t at = 0;
+    if (pending_ == 0)
+        while (at < piece.size() && static_cast<unsigned char>(piece[at]) < 0x80) ++at;
+    for (; validUtf8_ && at < piece.size(); ++at) {
         const auto byte = static_cast<unsigned char>(piece[at]);
+        if (byte < 0x80 && pending_ == 0) continue;
         if (pending_ > 0) {
             validUtf8_ = byte >= nextLow_ && byte <= nextHigh_;
             --pending_;
             nextLow_ = ContinuationLow, nextHigh_ = ContinuationHigh;
-        } else if (byte >= 0x80) {
+        } else {
             const Utf8Lead* lead = LeadOf(byte);
             validUtf8_ = lead != nullptr;
             if (!lead) break;
@@ -186,11 +191,15 @@ size_t CharacterCount(std::string_view text, TextEncoding encoding)
 std::string_view WholeColumns(std::string_view line, int first, int last, TextEncoding encoding)
 {
     if (first < 1 || last < first || static_cast<size_t>(first) > line.size()) return {};
-    const size_t from = static_cast<size_t>(first - 1), to = std::min(static_cast<size_t>(last), line.size());
-    size_t begin = 0, at = 0;
-    for (; at < to; at += CharacterLength(line, at, encoding))
-        if (at <= from) begin = at;
-    return line.substr(begin, at - begin);
+    size_t begin = static_cast<size_t>(first - 1), end = std::min(static_cast<size_t>(last), line.size());
+    if (encoding == TextEncoding::Utf8) {
+        // Text read as UTF-8 is well-formed: a character cut at either end
+        // is whole within three bytes.
+        auto continues = [&](size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; };
+        for (int i = 0; i < 3 && begin > 0 && continues(begin); ++i) --begin;
+        for (int i = 0; i < 3 && end < line.size() && continues(end); ++i) ++end;
+    }
+    return line.substr(begin, end - begin);
 }
 
 std::string DisplayText(std::string_view bytes, TextEncoding encoding)
