@@ -7,6 +7,6 @@
 class TForm1;
 
 TForm1& BenchMainWindow();
-// Loads the sample session through File > Load File; returns the error
+// Loads the session at path through File > Load File; returns the error
 // box's text when the load failed, else nothing.
-std::string LoadSampleInWindow();
+std::string LoadSessionInWindow(const std::string& path);

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string SamplePath = RZT_SAMPLE_SESSION;
 std::string errorBoxText;
+std::string dialogAnswer;  // the file the open dialog gives
 
 // A fresh home folder with a copy of the bench home, and a runtime folder
 // of its own (Qt asks for one), removed at exit.
@@ -48,7 +48,7 @@ void ReplaceInteractiveServices()
 {
     Platform::Hooks& hooks = Platform::hooks();
     hooks.errorBox = [](const std::string& message) { errorBoxText = message; };
-    hooks.openFile = [](const std::string&) { return std::optional<std::string>(SamplePath); };
+    hooks.openFile = [](const std::string&) { return std::optional<std::string>(dialogAnswer); };
 }
 
 TForm1* mainWindow = nullptr;
@@ -57,9 +57,10 @@ TForm1* mainWindow = nullptr;
 
 TForm1& BenchMainWindow() { return *mainWindow; }
 
-std::string LoadSampleInWindow()
+std::string LoadSessionInWindow(const std::string& path)
 {
     errorBoxText.clear();
+    dialogAnswer = path;
     BenchMainWindow().LoadFile1Click();
     QApplication::processEvents();
     return errorBoxText;

@@ -40,6 +40,7 @@ const Row Rows[] = {
     {"3. Window: Next Card, mean", "BM_WindowWalk", {"card_mean"}, nullptr, nullptr, Unit::Nanos, Target::None},
     {"3. Window: Next deal, mean", "BM_WindowWalk", {"deal_mean"}, nullptr, nullptr, Unit::Nanos, Target::None},
     {"3. Window: worst step of the walk", "BM_WindowWalk", {"trick_worst", "card_worst", "deal_worst"}, nullptr, nullptr, Unit::Nanos, Target::Below, Millisecond},
+    {"3. Window, every shown text 65536 characters: worst step", "BM_WindowWalkLongTexts", {"trick_worst", "card_worst", "deal_worst"}, nullptr, nullptr, Unit::Nanos, Target::None},
     {"3. Window: Previous Trick from trick 13", "BM_WindowPreviousTrick", {"value"}, nullptr, nullptr, Unit::Nanos, Target::Below, Millisecond},
     {"3. Window, repainted: worst step of the walk", "BM_WindowPaintedWalk", {"trick_worst", "card_worst", "deal_worst"}, nullptr, nullptr, Unit::Nanos, Target::None},
     {"3. Window, repainted: Previous Trick from 13", "BM_WindowPaintedPreviousTrick", {"value"}, nullptr, nullptr, Unit::Nanos, Target::None},

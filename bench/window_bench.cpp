@@ -1,5 +1,7 @@
 // Stepping with the main window rendered (offscreen): the time from a click
 // to the widgets updated, and how many widgets each step touches.
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,10 +35,38 @@ void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void TakeWindowStep(TForm1& form, Step step) { Click(ButtonOf(form, step)); }
 
-void LoadSample()
+void LoadSample(const std::string& path = RZT_SAMPLE_SESSION)
 {
-    const std::string failure = LoadSampleInWindow();
+    const std::string failure = LoadSessionInWindow(path);
     if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+// A copy of the sample with every text the window shows at the longest a
+// line may be, 65536 characters of "W": the four names, and each deal's
+// contract and bidding lines (which then name no contract). Written once
+// into the bench's home folder.
+const std::string& LongTextsSession()
+{
+    static const std::string path = [] {
+        constexpr size_t Longest = 1 << 16;
+        constexpr int HeaderLines = 11, ContractLine = 16, LastBiddingLine = 20;
+        std::ifstream in(RZT_SAMPLE_SESSION, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string& line = lines[i];
+            if (i < HeaderLines && (line.starts_with("South") || line.starts_with("North") || line.starts_with("West")
+                                    || line.starts_with("East")))
+                line = line.substr(0, 7) + std::string(Longest - 7 - 4, 'W') + " (1)";
+            if (i >= HeaderLines && line.starts_with("Deal "))
+                for (int n = ContractLine; n <= LastBiddingLine; ++n) lines.at(i + n - 1) = std::string(Longest, 'W');
+        }
+        const std::string out = std::string(std::getenv("HOME")) + "/long_texts.txt";
+        std::ofstream file(out, std::ios::binary);
+        for (const std::string& line : lines) file << line << '\n';
+        return out;
+    }();
+    return path;
 }
 
 // Counts the paint events of every widget of the application.
@@ -72,6 +102,23 @@ void BM_WindowWalk(benchmark::State& state)
     });
 }
 BENCHMARK(BM_WindowWalk)->UseManualTime()->Iterations(40)->Repetitions(5);
+
+// The same walk with every text shown at the line bound.
+void BM_WindowWalkLongTexts(benchmark::State& state)
+{
+    RunGuarded(state, [&] {
+        TForm1& form = BenchMainWindow();
+        StepTimes times;
+        for (auto _ : state) {
+            LoadSample(LongTextsSession());
+            state.SetIterationTime(1e-9 * WalkSession(
+                                       form.viewer, times, [&](Step s) { TakeWindowStep(form, s); },
+                                       [] { QApplication::processEvents(); }));
+        }
+        times.report(state);
+    });
+}
+BENCHMARK(BM_WindowWalkLongTexts)->UseManualTime()->Iterations(10)->Repetitions(3);
 
 // Click to window repainted: the same, and the event loop until the
 // repaint the step asked for is done.
