@@ -88,6 +88,7 @@ void ColourMatrix(Viewer& v)
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool MatchesAt(const std::string& text, size_t at, std::string_view word)
 {
@@ -97,20 +98,26 @@ bool MatchesAt(const std::string& text, size_t at, std::string_view word)
     return true;
 }
 
-// Replaces every occurrence of word, in any letter case, scanning left to right.
+// Replaces every occurrence of word, in any letter case, scanning left to
+// right. Only the places of the word's first letter, in either case, are
+// tried; the string's find goes to them at the speed of memory, so a long
+// line costs little.
 std::string ReplaceAll(const std::string& text, std::string_view word, std::string_view shortForm)
 {
+    const char first[2] = {LowerAscii(word[0]), UpperAscii(word[0])};
+    size_t next[2] = {text.find(first[0]), text.find(first[1])};
     std::string result;
-    size_t at = 0;
-    while (at < text.size()) {
+    size_t copied = 0;
+    for (size_t at = std::min(next[0], next[1]); at != std::string::npos; at = std::min(next[0], next[1])) {
+        size_t resume = at + 1;
         if (MatchesAt(text, at, word)) {
-            result += shortForm;
-            at += word.size();
-        } else {
-            result += text[at++];
+            result.append(text, copied, at - copied).append(shortForm);
+            copied = resume = at + word.size();
         }
+        for (int i = 0; i < 2; ++i)
+            if (next[i] < resume) next[i] = text.find(first[i], resume);
     }
-    return result;
+    return result.append(text, copied);
 }
 
 }  // namespace

@@ -208,9 +208,11 @@ std::string DisplayText(std::string_view bytes, TextEncoding encoding)
     text.reserve(bytes.size());
     for (size_t at = 0; at < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[at]);
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-            ++at;
+        if (c < 0x80) {  // a run of ASCII, as most text is, goes in one step
+            const auto run = std::find_if(bytes.begin() + at, bytes.end(), [](char b) { return b & 0x80; });
+            const size_t end = static_cast<size_t>(run - bytes.begin());
+            text.append(bytes.substr(at, end - at));
+            at = end;
         } else if (encoding == TextEncoding::Windows1252) {
             AppendUtf8(text, c < 0xA0 ? Windows1252High[c - 0x80] : c);
             ++at;

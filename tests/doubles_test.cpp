@@ -98,6 +98,9 @@ TEST(ParseDoubles, SingleLines)
         {1, "Redouble", "XX->", {0, 0, 0, 0, 0, 0}},
         {2, "Double E, W and S", "X-> E, W , S", {1, 0, 0, 1, 1, 0}},
         {1, "Double EE and E", "X-> EE , E", {0, 1, 0, 0, 0, 0}},  // a letter counts once
+        // Near misses and neighbours: every word is found, left to right.
+        {1, "DouDoubleanand", "DouX->an,", {0, 0, 0, 0, 0, 0}},
+        {1, "RRedoubleredoubleXdouble", "RXX->XX->XX->", {0, 0, 0, 0, 0, 0}},
         {1, "Pass N", "Pass N", {0, 0, 0, 0, 0, 0}},
         {1, "redouble AND double", "XX-> , X->", {0, 0, 0, 0, 0, 0}},
     };
