@@ -4,10 +4,10 @@
 #include <array>
 
 #include <QLabel>
-#include <QtMath>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtMath>
 
 #include "base/cards.h"
 #include "platform/qt_platform.h"
@@ -122,11 +122,12 @@ void FitLabels(QWidget* window, LabelWidth width)
 
 void ShowCaption(QLabel* label, std::string_view caption)
 {
-    const QVariant place = label->property(LabelPlaceProperty);
-    if (!place.isValid()) qFatal("The label %s is not fitted", qPrintable(label->objectName()));
+    const QVariant fitted = label->property(LabelPlaceProperty);
+    if (!fitted.isValid()) qFatal("The label %s is not fitted", qPrintable(label->objectName()));
+    const LabelPlace place = fitted.value<LabelPlace>();
     label->setProperty(CaptionProperty, QByteArray(caption.data(), static_cast<qsizetype>(caption.size())));
-    label->setText(ShownCaption(caption, label->fontMetrics(), place.value<LabelPlace>().room));
-    PlaceLabel(label, place.value<LabelPlace>());
+    label->setText(ShownCaption(caption, label->fontMetrics(), place.room));
+    PlaceLabel(label, place);
 }
 
 QString ShownCaption(std::string_view caption, const QFontMetrics& metrics, int room)
