@@ -264,6 +264,7 @@ private:
 
     Line Read(size_t keep);
     bool Take(std::string_view piece, size_t keep, bool& cut);
+    void Keep(std::string_view text, size_t keep, bool& cut);
     bool ReadMore();
     void SkipByteOrderMark();
 
@@ -318,28 +319,30 @@ LineSource::Line LineSource::Read(size_t keep)
 }
 
 // Keeps the text of a piece of the line up to keep bytes in all, its
-// carriage returns dropped; its bytes tell the encoding. True when a Ctrl-Z
-// ends the line's text in this piece.
+// carriage returns dropped. True when a Ctrl-Z ends the line's text in this
+// piece.
 bool LineSource::Take(std::string_view piece, size_t keep, bool& cut)
 {
     if (IsPrintableAscii(piece)) {  // as most lines are: nothing to drop
-        const size_t room = keep - kept_.size();
-        kept_.append(piece.substr(0, room));
-        cut = cut || piece.size() > room;
-        encoding_.ReadPart(piece);
+        Keep(piece, keep, cut);
         return false;
     }
     const size_t ctrlZ = piece.find(CtrlZ);
     for (std::string_view rest = piece.substr(0, ctrlZ); !rest.empty();) {
         const size_t carriageReturn = std::min(rest.find('\r'), rest.size());
-        const std::string_view text = rest.substr(0, carriageReturn);
-        encoding_.ReadPart(text);
-        const size_t room = keep - kept_.size();
-        kept_.append(text.substr(0, room));
-        cut = cut || text.size() > room;
+        Keep(rest.substr(0, carriageReturn), keep, cut);
         rest.remove_prefix(std::min(carriageReturn + 1, rest.size()));
     }
     return ctrlZ != std::string_view::npos;
+}
+
+// Text of the line: kept up to keep bytes in all; its bytes tell the encoding.
+void LineSource::Keep(std::string_view text, size_t keep, bool& cut)
+{
+    encoding_.ReadPart(text);
+    const size_t room = keep - kept_.size();
+    kept_.append(text.substr(0, room));
+    cut = cut || text.size() > room;
 }
 
 // ---- Header ----
