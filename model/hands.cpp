@@ -109,16 +109,16 @@ void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand)
         const std::string_view c = holding.substr(at, CharacterLength(holding, at, hand.encoding));
         at += c.size();
         if (IsNoRankDigit(c)) throw RztError(readerText::HoldingNoRank(hand.deal, hand.seatName, suit, c[0]));
-        const int card = CardOf(suit, RankValue(c, HandRankLetters));
+        const int card = HandCardCode(c, suit);
         // Past 13 cards the hand is already wrong; only its count still matters.
         if (hand.count < HandSize) hand.cards[hand.count + 1] = static_cast<Byte>(card);
         ++hand.count;
     }
 }
 
-int HandCardCode(char character, int suit)
+int HandCardCode(std::string_view character, int suit)
 {
-    return CardOf(suit, RankValue(std::string_view(&character, 1), HandRankLetters));
+    return CardOf(suit, RankValue(character, HandRankLetters));
 }
 
 Hand ArrangeHand(const Hand& hand)

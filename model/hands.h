@@ -34,9 +34,10 @@ void ReadHands(int block, const BlockLines& lines, int deal, OneDeal& record,
 void ParseSuitHolding(int suit, std::string_view field, HandBuffer& hand);
 
 // The card of suit for one rank character of the hand diagram ("A", "K", "Q",
-// "J", "T" or a digit). Throws the conversion error for any other character.
+// "J", "T" or a digit). Throws the conversion error for any other character,
+// of one byte or of several.
 // The digits "0" and "1" convert but name no rank: callers refuse them first.
-int HandCardCode(char character, int suit);
+int HandCardCode(std::string_view character, int suit);
 
 // The 13 cards of a hand in reading order (spades, hearts, diamonds, clubs)
 // put into display order: spades, hearts, clubs, diamonds.

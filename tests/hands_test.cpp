@@ -50,13 +50,13 @@ TEST(HandCardCode, RankCharactersOfTheDiagram)
     for (const Case& k : std::vector<Case>{{'A', Spades, 52}, {'K', Spades, 51}, {'Q', Hearts, 37},
                                            {'J', Diamonds, 23}, {'T', Diamonds, 22}, {'9', Clubs, 8},
                                            {'2', Hearts, 27}, {'2', Clubs, 1}})
-        EXPECT_EQ(HandCardCode(k.c, k.suit), k.card) << k.c << " of suit " << k.suit;
+        EXPECT_EQ(HandCardCode(std::string(1, k.c), k.suit), k.card) << k.c << " of suit " << k.suit;
 }
 
 TEST(HandCardCode, AnyOtherCharacterFailsTheConversion)
 {
     for (char c : std::string("akqjtXx- \t$+"))
-        EXPECT_EQ(ErrorOf([&] { HandCardCode(c, Spades); }),
+        EXPECT_EQ(ErrorOf([&] { HandCardCode(std::string(1, c), Spades); }),
                   "'" + std::string(1, c) + "' is not a valid integer value");
 }
 
