@@ -8,69 +8,10 @@
 # capitals, after the main window was clicked.
 set -euo pipefail
 rzt=$1 home_template=$2 artifacts=$3
-deadline=${RZT_X11_DEADLINE:-90}   # seconds for the whole run
-wait_limit=20                      # seconds for any one thing to happen
 shot=windows_under_wm.png failure_shot=windows_under_wm.failure.png
+source "$(dirname "$0")/under_wm.sh"
 
-work=$(mktemp -d)
-exec {stderr}>&2   # for the deadline's message, which may come while a check is silenced
-pids=()
-cleanup() {
-  local status=$?
-  [ -e "$work/late" ] && echo "FAIL: the run passed its deadline of ${deadline}s" >&"$stderr"
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/rzt.log" ] && { echo "rzt's output:" >&2; cat "$work/rzt.log" >&2; }
-  if [ -n "${DISPLAY:-}" ] && mkdir -p "$artifacts" && import -window root "$artifacts/$failure_shot" 2>/dev/null; then
-    echo "the screen at the failure: $artifacts/$failure_shot" >&2
-  fi
-  exit 1
-}
-not() { ! "$@"; }
-
-# Retries a command until it succeeds, for at most $wait_limit seconds. A
-# check may leave what it last saw in $seen for the failure message.
-wait_for() {
-  local what=$1; shift
-  local end=$((SECONDS + wait_limit))
-  seen=
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < end)) || fail "timed out waiting for $what${seen:+ (last seen: $seen)}"
-    sleep 0.1
-  done
-}
-
-# --- the display, the window manager and the program ---------------------
-
-# Xvfb picks a free display number itself and writes it to the pipe once ready.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-read -r -t "$wait_limit" number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$number
-
-# A watchdog: past the deadline the X server goes, so that no X call can hang,
-# and the run fails.
-trap 'exit 1' TERM
-(trap - TERM; sleep "$deadline"; touch "$work/late"; kill -TERM $$; kill "${pids[0]}") >/dev/null 2>&1 {stderr}>&- &
-pids+=($!)
-
-mkdir "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp -r "$home_template"/. "$work/home"/
-
-# openbox with its packaged settings (Alt+F4 closes), whatever the user's are.
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for "openbox" wm_running
+start_display_and_wm "$home_template"
 
 # Built with the leak checker, rzt is checked for its own leaks, not Qt's D-Bus's.
 LSAN_OPTIONS=suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS} \
@@ -97,10 +38,6 @@ drop_down_open() {
     xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
-}
-wait_window() {
-  wait_for "the window \"$1\"" window_named "$1"
-  window_named "$1"
 }
 # Window ids as decimal numbers, so that xprop's and xdotool's forms compare.
 ids() { local id; for id in "$@"; do printf '%d\n' "$id"; done; }
@@ -140,6 +77,20 @@ is_above() { # WINDOW BELOW
   upper=$(grep -nx "$(ids "$1")" <<<"$order" | cut -d: -f1)
   lower=$(grep -nx "$(ids "$2")" <<<"$order" | cut -d: -f1)
   [ -n "$upper" ] && [ -n "$lower" ] && ((upper > lower))
+}
+# A window the window manager has taken on: listed, framed and given the
+# actions it allows, so that what it says of the window can be checked.
+is_managed() {
+  prop_ids -root _NET_CLIENT_LIST | grep -qx "$(ids "$1")" &&
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q = &&
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q =
+}
+wait_window() {
+  wait_for "the window \"$1\"" window_named "$1"
+  local id
+  id=$(window_named "$1")
+  wait_for "openbox to manage the window \"$1\"" is_managed "$id"
+  echo "$id"
 }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 # Neither gone nor ended and waiting to be reaped.
@@ -256,8 +207,8 @@ expect_frame_at "$about" "About activated after the load" 0,0
 # windows stay above it.
 click_into "$main" 300 260
 wait_for "the main window to be active" is_active "$main"
-expect "Help stays above the main window" is_above "$help" "$main"
-expect "About stays above the main window" is_above "$about" "$main"
+wait_for "Help to stay above the main window" is_above "$help" "$main"
+wait_for "About to stay above the main window" is_above "$about" "$main"
 mkdir -p "$artifacts"
 import -window root "$artifacts/$shot"
 
