@@ -5,11 +5,18 @@
 //   geometry on|off: elements' rects in dumps (off by default; a window's
 //     rect is always printed). Text labels size themselves to their caption,
 //     so rects belong only in the layout goldens, which run with Tahoma.
+//   wait-active WINDOW: turns the event loop until WINDOW is the active
+//     window (under a window manager activation comes later), or 60 s pass.
+//   Read from the pixels an element paints (QWidget::grab), in the colours
+//   of its window's state, active or not:
+//   pixel NAME X Y: the colour at (X, Y) | ink NAME...: the colour of its text
+//   painted NAME...: the artwork whose top-left part it shows
 // A label's caption is dumped whole, as it was given: how much of it shows
 // depends on the font, and is checked beside the layout tests.
 // A picture element is dumped as the artwork its pixels match, never as what
 // it was told to show. Commands run one a turn of the event loop, so a script
 // of any length runs in constant stack.
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -21,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
 #include "windows/about_window.h"
@@ -177,6 +186,41 @@ std::string pictureText(const QWidget* w)
     return known[shown.cacheKey()] = name;
 }
 
+// What an element paints, as the user sees it in its window's present state:
+// a widget paints with its palette's inactive colours while its window is not
+// the active one.
+QImage painted(QWidget* w) { return comparable(w->grab().toImage()); }
+
+// The artwork whose top-left part the element shows, as far as both reach: a
+// card strip lower than its card shows the card's top rows with its index.
+std::string paintedPictureText(QWidget* w)
+{
+    const QImage shown = painted(w);
+    for (const Artwork& picture : artwork()) {
+        const QRect common = shown.rect() & picture.image.rect();
+        if (shown.copy(common) == picture.image.copy(common)) return picture.name;
+    }
+    return "unknown";
+}
+
+// The colour of an element's text: of its pixels, the one farthest from the
+// background, which the top-left pixel shows. Text drawn smooth blends its
+// edges into the background, but its strokes hold the pen's own colour.
+std::string inkText(QWidget* w)
+{
+    const QImage shown = painted(w);
+    const QColor background = shown.pixelColor(0, 0);
+    const auto distance = [&](const QColor& c) {
+        const int r = c.red() - background.red(), g = c.green() - background.green(), b = c.blue() - background.blue();
+        return r * r + g * g + b * b;
+    };
+    QColor ink = background;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (const QColor c = shown.pixelColor(x, y); distance(c) > distance(ink)) ink = c;
+    return ink == background ? "none" : hex(ink);
+}
+
 std::string describeWidget(QWidget* w)
 {
     std::string line;
@@ -240,6 +284,58 @@ QStringList expand(const QString& word)
     return names;
 }
 
+QWidget* widgetNamed(const QString& name)
+{
+    QObject* object = find(name);
+    return object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+}
+
+// Prints what READ gives for each named element, "NAME unknown" for a name
+// that is not a widget.
+void printPainted(const QString& names, const char* label, std::string (*read)(QWidget*))
+{
+    for (const QString& word : names.split(' ', Qt::SkipEmptyParts))
+        for (const QString& name : expand(word)) {
+            QWidget* w = widgetNamed(name);
+            std::cout << name.toStdString() << (w ? std::string(" ") + label + "=" + read(w) : " unknown") << '\n';
+        }
+}
+
+void printPixel(const QString& words)
+{
+    const QStringList parts = words.split(' ', Qt::SkipEmptyParts);
+    QWidget* w = parts.size() == 3 ? widgetNamed(parts[0]) : nullptr;
+    bool xOk = false, yOk = false;
+    const QPoint at(parts.value(1).toInt(&xOk), parts.value(2).toInt(&yOk));
+    if (!w || !xOk || !yOk || !w->rect().contains(at)) {
+        std::cout << "unknown command pixel " << words.toStdString() << '\n';
+        return;
+    }
+    std::cout << parts[0].toStdString() << " pixel " << at.x() << "," << at.y() << "="
+              << hex(painted(w).pixelColor(at)) << '\n';
+}
+
+// Activation under a window manager arrives later, from the window manager.
+// The wait goes back to the front of the queue until the window is active,
+// so the event loop turns between the looks and no command runs inside another.
+void waitUntilActive(const QString& name)
+{
+    static std::optional<QDeadlineTimer> deadline;
+    QWidget* window = windowNamed(name);
+    if (!window) {
+        std::cout << name.toStdString() << " unknown\n";
+        return;
+    }
+    if (!deadline) deadline = QDeadlineTimer(std::chrono::seconds(60));
+    if (!window->isActiveWindow() && !deadline->hasExpired()) {
+        QThread::msleep(10);  // the window manager's turn
+        commands.push_front("wait-active " + name.toStdString());
+        return;
+    }
+    deadline.reset();
+    std::cout << name.toStdString() << (window->isActiveWindow() ? " active" : " not active after 60 s") << '\n';
+}
+
 bool blockedByModalWindow(QObject* target)
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -296,6 +392,14 @@ void run(const std::string& line)
         }
     } else if (verb == "close") {
         if (QWidget* window = windowNamed(rest)) window->close();
+    } else if (verb == "wait-active") {
+        waitUntilActive(rest);
+    } else if (verb == "pixel") {
+        printPixel(rest);
+    } else if (verb == "ink") {
+        printPainted(rest, "ink", inkText);
+    } else if (verb == "painted") {
+        printPainted(rest, "painted", paintedPictureText);
     } else if (verb == "geometry") {
         geometry = rest == "on";
     } else if (verb == "dump") {
