@@ -8,7 +8,7 @@
 # window with each session loaded.
 rzt=$1 home_template=$2 artifacts=$3
 failure_shot=accents.failure.png
-source "$(dirname "$0")/rzt_under_openbox.sh"
+source "$(dirname "$0")/under_wm.sh"
 source "$(dirname "$0")/sessions.sh"
 
 # Where a caption lies in the main window's area below the menu bar: its

@@ -16,10 +16,12 @@ write_session() { # accented|plain FILE
 
 # Loads a session by its file name from the sessions folder, where the file
 # dialog opens: File, Load File, the name typed in. Waits until the dialog is
-# gone and the main window is active and painted again.
+# gone and the main window is active and painted again, showing other than
+# before the load: the session must differ on screen from the one before.
 load_session() { # FILE
   mkdir -p "$work/home/Talvo/Sessions"
   cp "$1" "$work/home/Talvo/Sessions/"
+  import -window "$main" "$work/before-load.png"
   xdotool mousemove --window "$main" 15 10 click 1
   wait_for "the File drop-down" drop_down_open
   xdotool key Down Return
@@ -30,11 +32,13 @@ load_session() { # FILE
   xdotool key Return
   wait_for "the file dialog to close" is_unmapped "$dialog"
   wait_for "the main window to be active after the load" is_active "$main"
-  wait_for "the main window to be painted after the load" window_settled "$main"
+  wait_for "the main window to be painted after the load" window_repainted "$main" "$work/before-load.png"
 }
 
-# A window whose look no longer changes: two screenshots a moment apart agree.
-window_settled() {
-  import -window "$1" "$work/settled1.png" && sleep 0.2 && import -window "$1" "$work/settled2.png" &&
-    [ "$(compare -metric AE "$work/settled1.png" "$work/settled2.png" null: 2>&1)" = 0 ]
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# A window that shows other than BEFORE and whose look no longer changes:
+# two screenshots a moment apart agree.
+window_repainted() { # WINDOW BEFORE
+  import -window "$1" "$work/settled1.png" && not same_pixels "$2" "$work/settled1.png" &&
+    sleep 0.2 && import -window "$1" "$work/settled2.png" && same_pixels "$work/settled1.png" "$work/settled2.png"
 }

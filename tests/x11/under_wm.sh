@@ -1,12 +1,15 @@
 # Sourced by the tests that run on their own Xvfb display under the openbox
-# window manager. start_display_and_wm starts both and a watchdog; wait_for
-# retries a check until it holds; fail reports what went wrong with the logs
-# and a screenshot. All that was started ends when the sourcing script exits.
-# The sourcing script sets `artifacts` (the folder for the failure's
-# screenshot) and `failure_shot` (its file name), and may log to
+# window manager. start_display_and_wm starts both and a watchdog, and
+# start_rzt_under_openbox the real rzt after them; wait_for retries a check
+# until it holds; fail reports what went wrong with the logs and a
+# screenshot; and what the X server knows about rzt's windows. All that was
+# started ends when the sourcing script exits. The sourcing script sets
+# `artifacts` (the folder for the failure's screenshot) and `failure_shot`
+# (its file name), and `rzt` and `home_template` to start rzt; it may log to
 # "$work/NAME.log" (shown on a failure) and add its own processes to `pids`.
 # Nothing here waits a fixed time: every wait is for a condition, bounded by
 # a deadline generous enough for a machine busy with other builds.
+set -euo pipefail
 deadline=${RZT_X11_DEADLINE:-180}   # seconds for the whole run
 wait_limit=60                        # seconds for any one thing to happen
 
@@ -80,4 +83,55 @@ start_display_and_wm() { # HOME_TEMPLATE
     openbox --sm-disable --startup "touch $work/openbox-started" >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_for "openbox to start" test -e "$work/openbox-started"
+}
+
+# The real rzt under openbox, on a copy of $home_template.
+start_rzt_under_openbox() {
+  start_display_and_wm "$home_template"
+  # Built with the leak checker, rzt is checked for its own leaks, not Qt's D-Bus's.
+  LSAN_OPTIONS=suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS} \
+    HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$rzt" >"$work/rzt.log" 2>&1 &
+  rzt_pid=$!
+  pids+=("$rzt_pid")
+}
+
+# --- what the X server knows about a window --------------------------------
+
+is_mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+is_unmapped() { ! is_mapped "$1"; }
+# The client window of a mapped top-level of rzt with this exact title.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS | grep -q '"rzt"' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# A drop-down menu is an override-redirect window of rzt.
+drop_down_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^rzt$' 2>/dev/null); do
+    xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+# Window ids as decimal numbers, so that xprop's and xdotool's forms compare.
+ids() { local id; for id in "$@"; do printf '%d\n' "$id"; done; }
+prop_ids() { xprop "$@" | grep -o '0x[0-9a-f]*' | while read -r id; do ids "$id"; done; }
+active_window() { prop_ids -root _NET_ACTIVE_WINDOW; }
+is_active() { [ "$(active_window)" = "$(ids "$1")" ]; }
+# A window the window manager has taken on: listed, framed and given the
+# actions it allows, so that what it says of the window can be checked.
+is_managed() {
+  prop_ids -root _NET_CLIENT_LIST | grep -qx "$(ids "$1")" &&
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q = &&
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q =
+}
+# Waits for rzt's window with this title and prints its id.
+wait_window() {
+  wait_for "the window \"$1\"" window_named "$1"
+  local id
+  id=$(window_named "$1")
+  wait_for "openbox to manage the window \"$1\"" is_managed "$id"
+  echo "$id"
 }

@@ -11,37 +11,10 @@ rzt=$1 home_template=$2 artifacts=$3
 shot=windows_under_wm.png failure_shot=windows_under_wm.failure.png
 source "$(dirname "$0")/under_wm.sh"
 
-start_display_and_wm "$home_template"
-
-# Built with the leak checker, rzt is checked for its own leaks, not Qt's D-Bus's.
-LSAN_OPTIONS=suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS} \
-  HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$rzt" >"$work/rzt.log" 2>&1 &
-rzt_pid=$!
-pids+=("$rzt_pid")
+start_rzt_under_openbox
 
 # --- what the X server knows about a window --------------------------------
 
-is_mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
-is_unmapped() { ! is_mapped "$1"; }
-# The client window of a mapped top-level of rzt with this exact title.
-window_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    xprop -id "$id" WM_CLASS | grep -q '"rzt"' && { echo "$id"; return 0; }
-  done
-  return 1
-}
-# A drop-down menu is an override-redirect window of rzt.
-drop_down_open() {
-  local id
-  for id in $(xdotool search --onlyvisible --class '^rzt$' 2>/dev/null); do
-    xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-# Window ids as decimal numbers, so that xprop's and xdotool's forms compare.
-ids() { local id; for id in "$@"; do printf '%d\n' "$id"; done; }
-prop_ids() { xprop "$@" | grep -o '0x[0-9a-f]*' | while read -r id; do ids "$id"; done; }
 atoms() { xprop -id "$1" "$2" | sed 's/^[^=]*= *//; s/, /\n/g'; }
 has_atom() { atoms "$1" "$2" | grep -qx "$3"; }
 # The top-left corner of a window's frame on the screen, as "X,Y".
@@ -55,8 +28,6 @@ frame_at() {
 }
 frame_is_at() { seen=$(frame_at "$1") && [ "$seen" = "$2" ]; }
 frame_is_not_at() { [ "$(frame_at "$1")" != "$2" ]; }
-active_window() { prop_ids -root _NET_ACTIVE_WINDOW; }
-is_active() { [ "$(active_window)" = "$(ids "$1")" ]; }
 # Clients a taskbar lists: those the window manager manages, less those that
 # ask to be skipped and the dialogs that belong to another window.
 taskbar_clients() {
@@ -77,20 +48,6 @@ is_above() { # WINDOW BELOW
   upper=$(grep -nx "$(ids "$1")" <<<"$order" | cut -d: -f1)
   lower=$(grep -nx "$(ids "$2")" <<<"$order" | cut -d: -f1)
   [ -n "$upper" ] && [ -n "$lower" ] && ((upper > lower))
-}
-# A window the window manager has taken on: listed, framed and given the
-# actions it allows, so that what it says of the window can be checked.
-is_managed() {
-  prop_ids -root _NET_CLIENT_LIST | grep -qx "$(ids "$1")" &&
-    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q = &&
-    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q =
-}
-wait_window() {
-  wait_for "the window \"$1\"" window_named "$1"
-  local id
-  id=$(window_named "$1")
-  wait_for "openbox to manage the window \"$1\"" is_managed "$id"
-  echo "$id"
 }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 # Neither gone nor ended and waiting to be reaped.
