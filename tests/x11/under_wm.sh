@@ -77,8 +77,8 @@ start_display_and_wm() { # HOME_TEMPLATE
 
   # openbox with its packaged settings (Alt+F4 closes), whatever the user's
   # are. The program starts once openbox has run its start-up command, at
-  # the end of its own start: a window mapped while openbox was still
-  # starting was, rarely, never shown.
+  # the end of its own start, not as soon as it claims the screen: started
+  # that early, the main window was, rarely, never shown.
   HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
     openbox --sm-disable --startup "touch $work/openbox-started" >"$work/openbox.log" 2>&1 &
   pids+=($!)
