@@ -1,23 +1,14 @@
 #include "model/reader.h"
 
-#ifdef _WIN32
-#include <fstream>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <filesystem>
 #include <functional>
 #include <utility>
 
 #include "base/errors.h"
 #include "model/hands.h"
 #include "model/put_on_view.h"
+#include "model/session_file.h"
 #include "model/text.h"
 
 namespace {
@@ -30,7 +21,6 @@ constexpr char CtrlZ = 26;
 // window's layout bear (README, "What RZT does with damaged files"). Lines or
 // their parts that are not read may be of any length.
 constexpr size_t MaxLineLength = 1 << 16;
-constexpr std::string_view NotASession = "Not a session file: ";
 
 // The four texts that mark a column-header line in columns 4-19 of a deal's
 // line 22: seat letters above the first characters of the play cells.
@@ -38,183 +28,7 @@ constexpr std::array<std::string_view, 4> ColumnHeaders = {
     "W    N    E    S", "N    E    S    W", "E    S    W    N", "S    W    N    E"};
 constexpr int ColumnHeaderFirst = 4, ColumnHeaderLast = 19;
 
-// ---- The file and its lines ----
-
-bool FolderExists(const std::string& path)
-{
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    return folder.empty() || std::filesystem::is_directory(folder, error);
-}
-
-// The error box's text for a system error of opening or reading the file.
-// A file missing from a folder that is missing too is a wrong path.
-std::string FileErrorText(int error, const std::string& path)
-{
-    switch (error) {
-    case ENOENT: return FolderExists(path) ? "File not found" : "Invalid filename";
-    case ENOTDIR: return "Invalid filename";
-    case EMFILE:
-    case ENFILE: return "Too many open files";
-    case EACCES:
-    case EPERM:
-    case EISDIR: return "File access denied";
-    default: return "I/O error " + std::to_string(error);
-    }
-}
-
-// The session file, open for reading. A pipe or a device is refused, not
-// read, as it may never end or never answer.
-class SessionFile {
-public:
-    // afterEachRead, when given, runs after each piece read.
-    SessionFile(const std::string& path, std::function<void()> afterEachRead);
-    ~SessionFile();
-    SessionFile(const SessionFile&) = delete;
-    SessionFile& operator=(const SessionFile&) = delete;
-
-    // Up to size bytes into buffer; 0 at the end of the file.
-    size_t Read(char* buffer, size_t size);
-    // Refuses the load when what identifies the file's content (which file
-    // the path names, its size, the times of its last changes) is no longer
-    // what it was at the open: another program wrote it meanwhile, and what
-    // was read may mix two sessions.
-    void RefuseIfChanged();
-
-private:
-    [[noreturn]] void Refuse(const std::string& message);
-    void RefuseAllButFiles(bool isFolder, bool isFile);
-
-    std::string path_;
-    std::function<void()> afterEachRead_;
-#ifdef _WIN32
-    std::ifstream file_;
-    struct Stamp {
-        std::uintmax_t size;
-        std::filesystem::file_time_type written;
-        bool operator==(const Stamp&) const = default;
-    };
-    Stamp StampOf() const;
-#else
-    int fd_ = -1;
-    struct Stamp {
-        dev_t device;
-        ino_t inode;
-        off_t size;
-        long long modified, modifiedNanos, changed, changedNanos;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp StampOf(const struct stat& status);
-#endif
-    Stamp opened_{};
-};
-
-constexpr std::string_view FileChanged = "The session was not loaded: the file changed while it was read";
-
-void SessionFile::RefuseAllButFiles(bool isFolder, bool isFile)
-{
-    if (isFolder) Refuse(FileErrorText(EISDIR, path_));
-    if (!isFile) Refuse(std::string(NotASession) + "it is a pipe or a device, not a file");
-}
-
-#ifdef _WIN32
-std::filesystem::path NativePath(const std::string& path)
-{
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-// The path is UTF-8; a status check comes first, as opening a pipe would wait.
-SessionFile::SessionFile(const std::string& path, std::function<void()> afterEachRead)
-    : path_(path), afterEachRead_(std::move(afterEachRead))
-{
-    const auto name = NativePath(path);
-    std::error_code error;
-    const auto status = std::filesystem::status(name, error);
-    if (std::filesystem::exists(status)) RefuseAllButFiles(std::filesystem::is_directory(status),
-                                                           std::filesystem::is_regular_file(status));
-    file_.open(name, std::ios::binary);
-    if (!file_) throw RztError(FileErrorText(errno, path));
-    opened_ = StampOf();
-}
-
-SessionFile::~SessionFile() = default;
-
-size_t SessionFile::Read(char* buffer, size_t size)
-{
-    file_.read(buffer, static_cast<std::streamsize>(size));
-    if (file_.bad()) throw RztError(FileErrorText(errno, path_));
-    if (afterEachRead_) afterEachRead_();
-    return static_cast<size_t>(file_.gcount());
-}
-
-SessionFile::Stamp SessionFile::StampOf() const
-{
-    std::error_code error;
-    const auto name = NativePath(path_);
-    return {std::filesystem::file_size(name, error), std::filesystem::last_write_time(name, error)};
-}
-
-void SessionFile::RefuseIfChanged()
-{
-    if (StampOf() != opened_) throw RztError(std::string(FileChanged));
-}
-
-void SessionFile::Refuse(const std::string& message) { throw RztError(message); }
-#else
-// Opening never waits, so a pipe is refused rather than waited on.
-SessionFile::SessionFile(const std::string& path, std::function<void()> afterEachRead)
-    : path_(path), afterEachRead_(std::move(afterEachRead))
-{
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) throw RztError(FileErrorText(errno, path));
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) Refuse(FileErrorText(errno, path));
-    RefuseAllButFiles(S_ISDIR(status.st_mode), S_ISREG(status.st_mode));
-    opened_ = StampOf(status);
-}
-
-SessionFile::~SessionFile() { ::close(fd_); }
-
-size_t SessionFile::Read(char* buffer, size_t size)
-{
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer, size);
-        if (got >= 0) {
-            if (afterEachRead_) afterEachRead_();
-            return static_cast<size_t>(got);
-        }
-        if (errno != EINTR) throw RztError(FileErrorText(errno, path_));
-    }
-}
-
-SessionFile::Stamp SessionFile::StampOf(const struct stat& status)
-{
-#ifdef __APPLE__
-    const timespec modified = status.st_mtimespec, changed = status.st_ctimespec;
-#else
-    const timespec modified = status.st_mtim, changed = status.st_ctim;
-#endif
-    return {status.st_dev, status.st_ino, status.st_size, modified.tv_sec, modified.tv_nsec, changed.tv_sec,
-            changed.tv_nsec};
-}
-
-// The open file, rewritten in place, and the file its path names now, which
-// another may have replaced.
-void SessionFile::RefuseIfChanged()
-{
-    struct stat open {}, named {};
-    if (::fstat(fd_, &open) != 0 || ::stat(path_.c_str(), &named) != 0 || StampOf(open) != opened_
-        || StampOf(named) != opened_)
-        throw RztError(std::string(FileChanged));
-}
-
-void SessionFile::Refuse(const std::string& message)
-{
-    ::close(fd_);
-    fd_ = -1;
-    throw RztError(message);
-}
-#endif
+// ---- The file's lines ----
 
 // Most lines are blanks, letters, digits and signs.
 bool IsPrintableAscii(std::string_view text)
