@@ -124,6 +124,14 @@ const Utf8Lead* LeadOf(unsigned byte)
 }
 
 constexpr unsigned ContinuationLow = 0x80, ContinuationHigh = 0xBF;
+// A UTF-8 character is a lead byte and at most three continuation bytes.
+constexpr int MostContinuationBytes = 3;
+
+bool IsContinuation(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= ContinuationLow && byte <= ContinuationHigh;
+}
 
 // The length of the well-formed UTF-8 sequence at text[at], 0 when there is none.
 size_t Utf8Length(std::string_view text, size_t at)
@@ -194,10 +202,9 @@ std::string_view WholeColumns(std::string_view line, int first, int last, TextEn
     size_t begin = static_cast<size_t>(first - 1), end = std::min(static_cast<size_t>(last), line.size());
     if (encoding == TextEncoding::Utf8) {
         // Text read as UTF-8 is well-formed: a character cut at either end
-        // is whole within three bytes.
-        auto continues = [&](size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; };
-        for (int i = 0; i < 3 && begin > 0 && continues(begin); ++i) --begin;
-        for (int i = 0; i < 3 && end < line.size() && continues(end); ++i) ++end;
+        // is whole within its continuation bytes.
+        for (int i = 0; i < MostContinuationBytes && begin > 0 && IsContinuation(line[begin]); ++i) --begin;
+        for (int i = 0; i < MostContinuationBytes && end < line.size() && IsContinuation(line[end]); ++i) ++end;
     }
     return line.substr(begin, end - begin);
 }
@@ -236,9 +243,7 @@ std::string QuotedText(std::string_view text)
     if (text.size() <= Readable) return quote;
     // Not through a UTF-8 character: back up to the start of the one cut
     // (in Windows-1252 text this may only make the quote a little shorter).
-    constexpr size_t LongestContinuation = 3;
     size_t cut = Readable;
-    auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
-    while (Readable - cut < LongestContinuation && continues(cut)) --cut;
+    while (Readable - cut < MostContinuationBytes && IsContinuation(text[cut])) --cut;
     return quote.substr(0, cut) + "...";
 }
